@@ -166,3 +166,10 @@ def extrude(outline, depth, bevel=0.0, steps=2):
     side.normals = np.concatenate(normals)
     lid = polygon(outline - outwards * bevel).moved(z=depth / 2)
     return merge([side, lid, lid.scaled(1, 1, -1)])
+
+
+def pillow(outline, height, rings=3):
+    """A dome rising towards +z from an anticlockwise outline that can be seen whole from the origin. It has no back."""
+    angles = np.linspace(0, np.pi / 2, rings + 1)
+    return grid_surface([in_plane(np.asarray(outline) * np.cos(angle), height * np.sin(angle)) for angle in angles],
+                        closed=True)
