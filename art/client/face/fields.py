@@ -3,11 +3,6 @@
 import numpy as np
 
 
-def smoothstep(start, end, x):
-    t = np.clip((x - start) / (end - start), 0, 1)
-    return t * t * (3 - 2 * t)
-
-
 def bump(x, centre, radius):
     """A bell curve that is 1 at the centre and has fallen to a third at the radius."""
     return np.exp(-(((x - centre) / radius) ** 2))

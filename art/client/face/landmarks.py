@@ -17,7 +17,7 @@ NECK_RADIUS = 0.265
 EAR_CENTRE = (0.955, -0.24, 0.10)
 EAR_HALF_HEIGHT = 0.205
 EARLOBE = (0.975, -0.41, 0.17)
-CHIN_Y = -1.10
+CHIN_Y = -1.07
 # Hair and hats stay above this height and outside this width, clear of the stray brow hairs.
 CLEAR_FOREHEAD_Y = 0.60
 CLEAR_FOREHEAD_HALF_WIDTH = 0.66

@@ -1,0 +1,39 @@
+"""Puts the head's model together."""
+
+from client.face.brows import brow_presets
+from client.face.ears import ears
+from client.face.eyeballs import eyeballs
+from client.face.hints import area_hints
+from client.face.landmarks import METRES_PER_UNIT, MOUTH_Y
+from client.face.lashes import lashes
+from client.face.pimples import pimple_sets
+from client.face.poses import with_morphs
+from client.face.skin import Skin
+from client.face.surface import on_face
+from client.face.teeth import fangs, teeth_and_tongue
+from kit.gltf import write_model
+from kit.mesh import merge
+from kit.model import Node
+
+# Where a finished stage sparkles.
+_PIVOTS = {
+    "LeftEye": (-0.44, -0.04), "RightEye": (0.44, -0.04), "LeftBrow": (-0.44, 0.36), "RightBrow": (0.44, 0.36),
+    "Mouth": (0.0, MOUTH_Y), "LeftCheek": (-0.52, -0.52), "RightCheek": (0.52, -0.52), "Chin": (0.0, -0.96),
+}
+
+
+def _part(name, build, material):
+    return Node(name, [with_morphs(build).scaled(METRES_PER_UNIT).with_material(material)])
+
+
+def write_head():
+    both_ears = ears()
+    skin = Skin(shadow_casters=[both_ears])
+    parts = [_part("Skin", lambda pose: merge([skin.posed(pose), both_ears]), "face"),
+             _part("Eyes", eyeballs, "eyes"), _part("Lashes", lashes, "lashes"),
+             _part("Teeth", teeth_and_tongue, "teeth"), _part("Fangs", fangs, "teeth")]
+    pivots = Node("Pivots", children=[Node(name, translation=on_face(xy)[0] * METRES_PER_UNIT)
+                                      for name, xy in _PIVOTS.items()])
+    brows = Node("Brows", children=brow_presets())
+    pimples = Node("Pimples", children=pimple_sets())
+    write_model("models/client/head.glb", [*parts, brows, pimples, area_hints(), pivots])
