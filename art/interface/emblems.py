@@ -1,8 +1,7 @@
 """Coloured icons: money, ratings, marks and the main menu's entries."""
 
 from interface import finish, furniture
-from interface.figures import (HEART, STAR, TWINKLE, UP_ARROW, box, circle, group, line, path, placed,
-                               rounded)
+from interface.figures import CROSS, HEART, STAR, TWINKLE, UP_ARROW, box, circle, group, line, path, placed, rounded
 from interface.finish import candy, flat, gloss, outlined, puffy, shadowed, sunken
 from interface.glyphs import GEAR, white
 from interface.sprite import icon
@@ -90,7 +89,7 @@ def _upgrade_room():
 
 def _offline():
     waves = line("M10 38Q50 2 90 38M25 55Q50 32 75 55", 12) + circle(50, 72, 10)
-    return candy(waves, finish.LILAC, bevel=2) + placed(disc(finish.PINK, line("M27 27L73 73M73 27L27 73", 20)), 77, 75, 42)
+    return candy(waves, finish.LILAC, bevel=2) + placed(disc(finish.PINK, CROSS), 77, 75, 42)
 
 
 def sprites():

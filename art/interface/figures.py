@@ -58,4 +58,5 @@ HEART = path("M50 90C44 90 5 66 5 36C5 20 17 11 29 11C39 11 46 16 50 24C54 16 61
 STAR = rounded(path_data([around(50, 53, 22 if corner % 2 else 41, 36 * corner) for corner in range(10)]), 6)
 TWINKLE = path("M50 0C54 34 66 46 100 50C66 54 54 66 50 100C46 66 34 54 0 50C34 46 46 34 50 0Z")
 CHECK = line("M19 52L41 73L82 28", 19)
+CROSS = line("M25 25L75 75M75 25L25 75", 19)
 UP_ARROW = rounded("M50 12L84 50H64V86H36V50H16Z", 5)

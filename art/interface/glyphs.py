@@ -1,13 +1,17 @@
 """White symbols for coloured buttons."""
 
 from interface import finish
-from interface.figures import CHECK, UP_ARROW, box, ellipse, group, line, path, ring, rounded, circle
+from interface.figures import CHECK, CROSS, UP_ARROW, around, box, circle, ellipse, line, path, ring, rounded
 from interface.finish import candy, flat, graded, outlined, shadowed
 from interface.sprite import icon
 from kit.palette import WHITE
+from kit.svg import path_data
 
-_TEETH = "".join(box(39, 4, 22, 24, 6, transform=f"rotate({turn} 50 50)") for turn in range(0, 360, 60))
-GEAR = ring(50, 50, 25, 21) + _TEETH
+_TOOTH_CORNERS = [(30, -11), (42, -5.5), (42, 5.5), (30, 11)]
+_TEETH = "".join(
+    rounded(path_data([around(50, 50, radius, turn + side) for radius, side in _TOOTH_CORNERS]), 4)
+    for turn in range(0, 360, 45))
+GEAR = ring(50, 50, 24.5, 21) + _TEETH
 
 _SPEAKER = rounded("M12 39H27L47 21V79L27 61H12Z", 5)
 _SOUND = _SPEAKER + line("M64 37Q73 50 64 63M77 24Q97 50 77 76", 9)
@@ -20,7 +24,7 @@ _BELL = (rounded("M50 18C30 18 27 34 27 46C27 60 20 64 16 70H84C80 64 73 60 73 4
 
 _SYMBOLS = {
     "check": CHECK,
-    "close": line("M25 25L75 75M75 25L25 75", 19),
+    "close": CROSS,
     "back": line("M46 21L17 50L46 79M20 50H84", 18),
     "next": line("M54 21L83 50L54 79M80 50H16", 18),
     "restart": line("M80 61A32 32 0 1 1 69 27", 16) + rounded("M86 13L88 43L58 41Z", 4),
@@ -38,7 +42,7 @@ def white(figure):
 
 def _struck_out(figure):
     slash = outlined(candy(line("M17 85L83 15", 9), finish.PINK, bevel=1.5, edge=1), 3, WHITE)
-    return group(flat(figure, WHITE), opacity=0.6) + shadowed(slash)
+    return flat(figure, WHITE, 0.65) + shadowed(slash)
 
 
 def sprites():

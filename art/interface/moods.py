@@ -28,7 +28,7 @@ def _delighted():
 
 
 def _so_so():
-    brows_and_mouth = line("M28 33H41M59 30Q66 24 73 29M39 70Q52 71 62 66", 3.8)
+    brows_and_mouth = line("M28 31Q34 28 41 30M59 30Q66 28 72 31M39 69L61 67.5", 3.8)
     return _face(finish.GOLD, _open_eyes(), flat(brows_and_mouth, _INK))
 
 
