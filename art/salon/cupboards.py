@@ -17,7 +17,7 @@ def _placed(pieces):
 
 def _stocked_shelves(heights, stock, board):
     """`board` at each height with a row of things on it."""
-    return merge(merge([board, row([item.scaled(1.15) for item in items], -0.26, 0.26, 0.015, 0.2)]).moved(y=height)
+    return merge(merge([board, row([item.scaled(1.3) for item in items], -0.26, 0.26, 0.015, 0.2)]).moved(y=height)
                  for height, items in zip(heights, stock))
 
 
@@ -44,7 +44,7 @@ def bookcase():
     stock = [[things.towels(CORAL, PEACH, CREAM), things.gift_box(SKY)],
              [things.bottle(ROSE), things.bottle(HOT_PINK), things.jar(WHITE, ROSE), things.bottle(LILAC)],
              [things.books(TEAL, ROSE, LILAC), things.jar(MINT), things.bottle(SKY)]]
-    stock[0] = [item.moved(x).scaled(0.9) for item, x in zip(stock[0], (0.07, -0.07))]
+    stock[0] = [item.moved(x).scaled(0.85) for item, x in zip(stock[0], (0.07, -0.07))]
     return _placed([satin(merge([side.with_mirror_image(), block((0.92, 0.05, 0.37), (0, 1.79, 0.19), 0.02),
                                  padded_block((0.88, 0.5, 0.37), (0, 0.39, 0.2), 0.025)]), IVORY),
                     matte(panel(0.8, 1.14, (0, 1.2, 0.04)), BUTTER),
@@ -92,9 +92,9 @@ def _crown():
 def treasure_cabinet():
     """Ivory and gold, lined with silk and topped by a crown."""
     niche, front_edge = _niche(0.9, 1.42, 0.64, IVORY, "#F78FBC")
-    stock = [[things.gift_box(VIOLET, GOLD), things.perfume(WHITE), things.gift_box(TEAL, GOLD)],
+    stock = [[things.gift_box(VIOLET, GOLD), things.bottle(BLUSH, GOLD), things.gift_box(TEAL, GOLD)],
              [things.lipstick(colour).scaled(1.25) for colour in (HOT_PINK, "#D9164F", VIOLET, CORAL, ROSE)],
-             [things.perfume(TEAL), things.perfume(GOLD).scaled(1.4), things.perfume(VIOLET)]]
+             [things.perfume(TEAL), things.perfume(GOLD).scaled(1.3), things.perfume(VIOLET)]]
     foot = shapes.lathe([(0.02, 0), (0.045, 0.05), (0.022, 0.1), (0.045, 0.15)], 6)
     gilding = [shapes.tube(front_edge, 0.028, 5), block((1.04, 0.035, 0.43), (0, 0.675, 0.215)),
                block((1.03, 0.04, 0.42), (0, 0.155, 0.215)), four_legs(foot, 0.43, 0.35, 0.08)]

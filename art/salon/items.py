@@ -53,7 +53,7 @@ def build_walls():
     for level in LEVELS:
         dressing = shell.wall_dressing(level)
         solid = merge(mesh for mesh in dressing if mesh.material == "prop")
-        shadows = [atlas.wall_shadow(solid, span, (0.5, 3.2)) for span in ((-3.4, -0.7), (1.8, 3.6))]
+        shadows = [atlas.wall_shadow(solid, span, (0.5, 3.2)) for span in ((-3.4, -0.7), (1.3, 3.2))]
         variants.append([shell.papered_walls(level), shell.mouldings(level), *dressing, *shadows])
         write_png(f"textures/room/wall_{level}.png", wallpapers.wallpaper(level), 256, 1280)
         write_png(f"textures/room/pictures_{level}.png", pictures.sheet(level), 1024, 256)

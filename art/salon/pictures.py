@@ -76,7 +76,7 @@ def _bare_bricks():
 
 
 def sheet(level):
-    cells = [_view(level), *((_daisy("#8FD3CB"), _lips("#FFE39A"), _bare_bricks()),
+    cells = [_view(level), *((_daisy(ROSE), _lips("#8FD3CB"), _bare_bricks()),
                              (_daisy(ROSE), _lips(BLUSH), _heart(CREAM)),
                              (_lashes(CREAM), _lips(MINT), _heart(LILAC)),
                              (_lashes(BLUSH), _lips(TEAL), _heart(PLUM)))[level]]

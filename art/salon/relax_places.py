@@ -14,7 +14,7 @@ from salon.layout import on_left_wall
 
 
 def _placed(seat, table):
-    return merge([on_left_wall(merge(seat), 0.8), merge(table).moved(-0.88, 0, -0.8)])
+    return merge([on_left_wall(merge(seat), 0.8), merge(table).moved(-0.88, 0, -0.93)])
 
 
 def _leaning(pillow, x, lean=0):

@@ -17,7 +17,7 @@ from kit.svg import write_pixels
 from kit.vectors import smoothstep, unit
 from salon.layout import BACK_WALL_HALF_WIDTH, wall_normals, wall_points
 
-SHADOW = "#6B2F55"
+SHADOW = "#843252"
 LIGHT = "#FFF8D6"
 CELL = 128  # A patch's pixels each way.
 TILES = 8  # A patch's quads each way, of which the empty ones are left out.
@@ -50,7 +50,7 @@ class ShadeAtlas:
         # Light comes from above, so shadows hang below what throws them.
         towards_light = unit(wall_normals(np.interp(u, (0, 1), span)).reshape(-1, 3) + (0, 0.45, 0))
         shadow = _shadow(mesh, surface(u, v).reshape(-1, 3), towards_light, reach=0.7)
-        return self._patch(surface, columns, SHADOW, 0.62 * shadow ** 0.85)
+        return self._patch(surface, columns, SHADOW, 0.52 * shadow ** 0.85)
 
     def wall_light(self, lamps, span, heights):
         surface, columns = _wall_patch(span, heights)

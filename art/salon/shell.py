@@ -11,7 +11,8 @@ from kit.palette import CREAM, HOT_PINK, ROSE, WHITE
 from kit.vectors import smoothstep
 from salon import pictures, plants
 from salon.joinery import BUTTER, IVORY, OAK, PINE, arch, bead, block, rim, rod
-from salon.layout import BACK_WALL_HALF_WIDTH, WALL_HEIGHT, WING_LENGTH, on_left_wall, on_right_wall, wall_points
+from salon.layout import (BACK_WALL_HALF_WIDTH, WALL_HEIGHT, WING_LENGTH, on_back_wall, on_left_wall, on_right_wall,
+                          wall_points)
 from salon.pictures import picture
 from salon.wallpapers import DADO
 
@@ -120,11 +121,13 @@ def _hung(level, cell, size, x, y, lean=0):
 
 def wall_dressing(level):
     """Everything that stands out from the walls."""
-    left = [*window(level), *_hung(level, pictures.LEFT_PICTURE, 0.5, -1.12, 1.95, 4)]
-    right = _hung(level, pictures.RIGHT_PICTURE, 0.52, 1.42, 2.1, -5)
+    left = [*window(level), *_hung(level, pictures.LEFT_PICTURE, 0.5, -1.1, 1.95, 4)]
+    right = _hung(level, pictures.RIGHT_PICTURE, 0.44, 0.98, 2.5, -6)
+    back = []
     if level == 0:
-        right.append(picture(curves.rounded_rectangle(0.62, 0.5, 0.1, 2), pictures.EXTRA, 0).moved(1.0, 2.5, 0.002))
-        left.append(picture(curves.rounded_rectangle(0.5, 0.4, 0.1, 2), pictures.EXTRA, 0).moved(-0.45, 2.76, 0.002))
+        patch = picture(curves.rounded_rectangle(0.52, 0.42, 0.08, 2), pictures.EXTRA, level).moved(z=0.002)
+        back += [patch.moved(-0.62, 2.3), patch.scaled(0.7).rotated(z=180).moved(0.7, 1.3)]
     else:
-        right += _hung(level, pictures.EXTRA, 0.36, 2.08, 1.75)
-    return [*(on_left_wall(piece, WINDOW_ALONG) for piece in left), *(on_right_wall(piece, 0) for piece in right)]
+        right += _hung(level, pictures.EXTRA, 0.42, 1.55, 1.9)
+    return [*(on_left_wall(piece, WINDOW_ALONG) for piece in left), *(on_right_wall(piece, 0) for piece in right),
+            *(on_back_wall(piece) for piece in back)]

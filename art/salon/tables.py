@@ -16,7 +16,7 @@ TOP = 0.88
 
 
 def _placed(dressing_table, stand):
-    return merge([on_back_wall(merge(dressing_table)), merge(stand).moved(0.86, 0, -0.75)])
+    return merge([on_back_wall(merge(dressing_table)), merge(stand).moved(0.86, 0, -0.88)])
 
 
 def _top(width):

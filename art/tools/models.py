@@ -11,7 +11,7 @@ from kit import curves, shapes
 from kit.finish import STEEL, glossy, matte, metal, satin
 from kit.mesh import merge
 from kit.occlusion import bake_occlusion
-from kit.palette import BLUSH, CREAM, HOT_PINK, LILAC, MINT, PLUM, ROSE, TEAL, WHITE
+from kit.palette import BLUSH, CREAM, HOT_PINK, MINT, PLUM, ROSE, TEAL, WHITE
 from kit.vectors import smoothstep
 
 MILLIMETRE = 0.001
@@ -42,11 +42,12 @@ def _assembled(parts):
 
 
 def trimmer():
-    body = _turned([(0, 40), (15, 42), (17, 54), (15.5, 80), (18, 125), (18, 165), (12, 190), (0, 197)], 18)
+    body = _turned([(0, 48), (14, 49), (17, 56), (15.5, 80), (18, 125), (18, 165), (12, 190), (0, 197)], 18)
     tooth = shapes.tube([(0, -14, 0), (0, -1, 0)], (2.3, 1.5), sides=6)
     teeth = [tooth.moved(x) for x in np.linspace(-16.5, 16.5, 7)]
-    blade = shapes.rounded_box((40, 16, 7), 2.5, steps=0).moved(y=-18)
-    head = shapes.superellipsoid((23, 16, 15), (0.6, 0.7), 20, 8).moved(y=-36)
+    blade = shapes.rounded_box((42, 16, 7), 2.5, steps=0).moved(y=-18)
+    head = _turned([(0, 20), (22, 20), (25, 22), (25, 28), (20, 40), (17, 54)], segments=20).scaled(1, 1, 0.75)
+    head = head.deformed(lambda points: points * (1 - np.outer(smoothstep(-54, -20, points[:, 1]), (0, 0, 0.55))))
     panel = shapes.pillow(curves.circle((9.5, 36), 20), 4.5).moved(0, -130, 11.5)
     button = shapes.sphere((6.5, 9, 4), 10, 6).moved(0, -118, 15)
     return _assembled([
@@ -108,8 +109,8 @@ def pimple_cleaner():
     spots = [(0, 0), *curves.circle(8.5, 5), *curves.circle(16.5, 9)]
     nubs = merge(nub.moved(x, y, 14 * np.sqrt(1 - (x * x + y * y) / 24 ** 2)) for x, y in spots)
     handle = _turned([(9, 24), (7.5, 46), (12, 90), (14.5, 135), (10, 166), (0, 174)], 13, segments=14)
-    return _assembled([satin(shapes.extrude(petals, 12, 3, steps=1), BLUSH), matte(pad, WHITE),
-                       satin(_on_both_sides(nubs), LILAC), glossy(handle.scaled(1, 1, 0.75), MINT),
+    return _assembled([satin(shapes.extrude(petals, 12, 3, steps=1), TEAL), matte(pad, WHITE),
+                       satin(_on_both_sides(nubs), BLUSH), glossy(handle.scaled(1, 1, 0.75), MINT),
                        metal(_band(9.5, 40, 47)), glossy(_heart_badge(15, 120, 9.6), HOT_PINK)])
 
 
