@@ -16,13 +16,19 @@ def _soft_disc(name, stops, radius=50, **place):
 
 
 def _twinkle(x=0, y=0, radius=46, **style):
-    return element("path", d="M0-1Q.13-.13 1 0Q.13 .13 0 1Q-.13 .13-1 0Q-.13-.13 0-1Z", fill=WHITE,
-                   transform=f"translate({x:.1f} {y:.1f}) scale({radius})", **style)
+    return element(
+        "path",
+        d="M0-1Q.13-.13 1 0Q.13 .13 0 1Q-.13 .13-1 0Q-.13-.13 0-1Z",
+        fill=WHITE,
+        transform=f"translate({x:.1f} {y:.1f}) scale({radius})",
+        **style,
+    )
 
 
 def _rounded(outline):
-    return element("path", d=path_data(outline * (1, -1)), fill=WHITE, stroke=WHITE, stroke_width=10,
-                   stroke_linejoin="round")
+    return element(
+        "path", d=path_data(outline * (1, -1)), fill=WHITE, stroke=WHITE, stroke_width=10, stroke_linejoin="round"
+    )
 
 
 def _close_up_glow():
@@ -31,9 +37,20 @@ def _close_up_glow():
     pieces = [_soft_disc("halo", [(0, 0.75), (0.35, 0.55), (0.7, 0.14), (1, 0)], 44)]
     for index, (x, y) in enumerate(curves.circle((21, 29), 22)):
         reach = random.uniform(0.88, 1.08) + 0.27 * (index % 2)
-        pieces.append(_soft_disc(f"light{index}", [(0, 0.2), (0.82, 0.3), (1, 0)], random.uniform(1.4, 4.2),
-                                 cx=x * reach, cy=y * reach))
-    twinkles = ((-16, -23, 1.7), (17, -19, 1.2), (-19, 9, 1.1), (18.5, 13, 1.8), (9, -29, 1.0), (-25, -8, 1.5), (26, -3, 1.1))
+        pieces.append(
+            _soft_disc(
+                f"light{index}", [(0, 0.2), (0.82, 0.3), (1, 0)], random.uniform(1.4, 4.2), cx=x * reach, cy=y * reach
+            )
+        )
+    twinkles = (
+        (-16, -23, 1.7),
+        (17, -19, 1.2),
+        (-19, 9, 1.1),
+        (18.5, 13, 1.8),
+        (9, -29, 1.0),
+        (-25, -8, 1.5),
+        (26, -3, 1.1),
+    )
     return pieces + [_twinkle(x, y, radius, opacity=0.9) for x, y, radius in twinkles]
 
 

@@ -9,22 +9,47 @@ from kit.svg import blur_filter, document, element, path_data, radial_gradient
 
 def _plank(x, y, width, length, colour):
     seam = mix(colour, "#8A4A38", 0.3)
-    grain = [element("path", d=f"M{x + width * share:.2f} {y + length * start:.2f}q0.7 {length * 0.15:.2f} 0 {length * 0.4:.2f}",
-                     stroke=seam, stroke_width=0.3, opacity=0.35, fill="none")
-             for share, start in ((0.25, 0.1), (0.55, 0.5), (0.78, 0.25))]
-    return element("rect", x=x, y=y, width=width, height=length, rx=0.6, fill=colour, stroke=seam, stroke_width=0.45) + "".join(grain)
+    grain = [
+        element(
+            "path",
+            d=f"M{x + width * share:.2f} {y + length * start:.2f}q0.7 {length * 0.15:.2f} 0 {length * 0.4:.2f}",
+            stroke=seam,
+            stroke_width=0.3,
+            opacity=0.35,
+            fill="none",
+        )
+        for share, start in ((0.25, 0.1), (0.55, 0.5), (0.78, 0.25))
+    ]
+    return element(
+        "rect", x=x, y=y, width=width, height=length, rx=0.6, fill=colour, stroke=seam, stroke_width=0.45
+    ) + "".join(grain)
 
 
 def old_boards():
     tones = ("#E8B583", "#EFC293", "#E2AB78", "#ECBC8A", "#F1C89C")
     starts = (0, 55, 20, 75, 35, 90, 12, 62)
-    return [_plank(column * 12.5, start + lap, 12.5, 100, tones[column * 3 % 5])
-            for column, start in enumerate(starts) for lap in (-100, 0)]
+    return [
+        _plank(column * 12.5, start + lap, 12.5, 100, tones[column * 3 % 5])
+        for column, start in enumerate(starts)
+        for lap in (-100, 0)
+    ]
 
 
 def chequers():
-    return [element("rect", x=column * 25, y=row * 25, width=25, height=25, stroke="#F5DCD5", stroke_width=0.5,
-                    fill=("#FFF6EC", "#FBC9C4")[(row + column) % 2]) for row in range(4) for column in range(4)]
+    return [
+        element(
+            "rect",
+            x=column * 25,
+            y=row * 25,
+            width=25,
+            height=25,
+            stroke="#F5DCD5",
+            stroke_width=0.5,
+            fill=("#FFF6EC", "#FBC9C4")[(row + column) % 2],
+        )
+        for row in range(4)
+        for column in range(4)
+    ]
 
 
 def herringbone():
@@ -34,8 +59,10 @@ def herringbone():
     for step in range(-6, 22):
         for course in range(-3, 4):
             x, y = (step + course * 8) * unit, step * unit
-            pieces += [_plank(x, y + unit, unit, 4 * unit, tones[(step + 2) % 4]),
-                       element("g", _plank(y, x, unit, 4 * unit, tones[step * 3 % 4]), transform="matrix(0 1 1 0 0 0)")]
+            pieces += [
+                _plank(x, y + unit, unit, 4 * unit, tones[(step + 2) % 4]),
+                element("g", _plank(y, x, unit, 4 * unit, tones[step * 3 % 4]), transform="matrix(0 1 1 0 0 0)"),
+            ]
     return pieces
 
 
@@ -47,11 +74,25 @@ def inlaid_marble():
         for _ in range(3):
             heights = np.clip(random.uniform(8, 42) + np.cumsum(random.uniform(-7, 7, 6)), 2, 48)
             vein = curves.spline(np.column_stack([np.linspace(0, 50, 6), heights]), 24) + (x, y)
-            pieces.append(element("path", d=path_data(vein, closed=False), fill="none", stroke="#D9C0E2",
-                                  stroke_width=0.5, opacity=0.6, filter="url(#vein)"))
-    pieces.append(element("path", d="M0 0V100M50 0V100M100 0V100M0 0H100M0 50H100M0 100H100", stroke="#EFC060", stroke_width=1))
-    return pieces + [element("rect", x=x - 4.5, y=y - 4.5, width=9, height=9, fill="#9A6FDB", stroke="#EFC060", stroke_width=1)
-                     for x in (0, 50, 100) for y in (0, 50, 100)]
+            pieces.append(
+                element(
+                    "path",
+                    d=path_data(vein, closed=False),
+                    fill="none",
+                    stroke="#D9C0E2",
+                    stroke_width=0.5,
+                    opacity=0.6,
+                    filter="url(#vein)",
+                )
+            )
+    pieces.append(
+        element("path", d="M0 0V100M50 0V100M100 0V100M0 0H100M0 50H100M0 100H100", stroke="#EFC060", stroke_width=1)
+    )
+    return pieces + [
+        element("rect", x=x - 4.5, y=y - 4.5, width=9, height=9, fill="#9A6FDB", stroke="#EFC060", stroke_width=1)
+        for x in (0, 50, 100)
+        for y in (0, 50, 100)
+    ]
 
 
 def _ring(radius, fill="none", **style):
@@ -68,14 +109,21 @@ def rag_rug():
     for index, radius in enumerate(range(90, 0, -6)):
         colour = colours[index % len(colours)]
         stitch = element("path", d=f"M{radius - 5.4} -1.5l4.8 3", stroke=mix(colour, "#8A4A58", 0.14), stroke_width=0.7)
-        pieces += [_ring(radius, colour, stroke=mix(colour, "#8A4A58", 0.2), stroke_width=0.5), *_around(stitch, radius)]
+        pieces += [
+            _ring(radius, colour, stroke=mix(colour, "#8A4A58", 0.2), stroke_width=0.5),
+            *_around(stitch, radius),
+        ]
     return pieces
 
 
 def scalloped_rug():
-    return [*_around(element("circle", cy=85, r=10.5, fill=WHITE), 28), _ring(87, "#6FD3C3"),
-            *_around(element("circle", cy=77, r=2.6, fill=WHITE), 28), _ring(66, MINT, stroke=WHITE, stroke_width=2),
-            _ring(58, stroke=WHITE, stroke_width=1.2, stroke_dasharray="4 3.3")]
+    return [
+        *_around(element("circle", cy=85, r=10.5, fill=WHITE), 28),
+        _ring(87, "#6FD3C3"),
+        *_around(element("circle", cy=77, r=2.6, fill=WHITE), 28),
+        _ring(66, MINT, stroke=WHITE, stroke_width=2),
+        _ring(58, stroke=WHITE, stroke_width=1.2, stroke_dasharray="4 3.3"),
+    ]
 
 
 def flower_rug():
@@ -92,8 +140,14 @@ def medallion_rug():
     heart = element("path", d=path_data(curves.heart(10) * (1, -1) + (0, 78)), fill=BLUSH)
     pearl = element("path", d=path_data(curves.star(3.4, 1.4, 4) + (0, 78)), fill=GOLD, transform="rotate(9)")
     petal = element("path", d="M0 22Q15 44 0 63Q-15 44 0 22Z", fill=ROSE, stroke="#FFE19A", stroke_width=1)
-    return [*_around(tassel, 130), _ring(92, "#7D3F94"), _ring(88, stroke=GOLD, stroke_width=1.6), *_around(heart + pearl, 20),
-            _ring(68, "#A35BB5", stroke=GOLD, stroke_width=2), *_around(petal, 16)]
+    return [
+        *_around(tassel, 130),
+        _ring(92, "#7D3F94"),
+        _ring(88, stroke=GOLD, stroke_width=1.6),
+        *_around(heart + pearl, 20),
+        _ring(68, "#A35BB5", stroke=GOLD, stroke_width=2),
+        *_around(petal, 16),
+    ]
 
 
 def floor_tile(level):
@@ -106,6 +160,11 @@ def rug(level):
     under_chair = radial_gradient("chair", [(0.4, "#5B2A5E", 0.5), (0.65, "#5B2A5E", 0.2), (1, "#5B2A5E", 0)])
     darken = element("feColorMatrix", values="0 0 0 0 0.15  0 0 0 0 0.03  0 0 0 0 0.09  0 0 0 0.5 0")
     edge = element("filter", darken, element("feGaussianBlur", stdDeviation=0.9), id="edge")
-    return document((-100, -100, 200, 200), under_chair, edge,
-                    element("g", pattern, filter="url(#edge)", transform="translate(0 1)"), pattern,
-                    _ring(54, "url(#chair)"))
+    return document(
+        (-100, -100, 200, 200),
+        under_chair,
+        edge,
+        element("g", pattern, filter="url(#edge)", transform="translate(0 1)"),
+        pattern,
+        _ring(54, "url(#chair)"),
+    )

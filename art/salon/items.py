@@ -26,24 +26,35 @@ def _baked(mesh, reach=0.22):
 
 def _write_group(name, variants, pivot, root="Root"):
     """`variants` holds each level's meshes in room space. The root stands at `pivot`, which they collapse into."""
-    levels = [Node(f"Level{level}", [mesh.moved(*-np.array(pivot)) for mesh in merge_by_material(meshes)])
-              for level, meshes in enumerate(variants)]
+    levels = [
+        Node(f"Level{level}", [mesh.moved(*-np.array(pivot)) for mesh in merge_by_material(meshes)])
+        for level, meshes in enumerate(variants)
+    ]
     write_model(f"models/room/{name}.glb", [Node(root, children=levels, translation=pivot)])
 
 
 def build_furniture(name, builders, pivot, wall_span):
     atlas = ShadeAtlas(name, patches=2 * len(builders))
     meshes = [build() for build in builders]
-    _write_group(name, [[_baked(mesh), atlas.floor_shadow(mesh), atlas.wall_shadow(mesh, wall_span, (-0.1, 2.7))]
-                        for mesh in meshes], pivot)
+    _write_group(
+        name,
+        [[_baked(mesh), atlas.floor_shadow(mesh), atlas.wall_shadow(mesh, wall_span, (-0.1, 2.7))] for mesh in meshes],
+        pivot,
+    )
     atlas.write()
 
 
 def build_lights():
     atlas = ShadeAtlas("light", patches=2 * len(lights.VARIANTS))
     lightings = [build() for build in lights.VARIANTS]
-    _write_group("light", [[each.mesh, atlas.wall_light(each.lamps, (-3.6, 3.6), (1.5, 4.2)), atlas.halos(each.lamps)]
-                           for each in lightings], pivot=(0, 3.7, lights.HANGING_Z))
+    _write_group(
+        "light",
+        [
+            [each.mesh, atlas.wall_light(each.lamps, (-3.6, 3.6), (1.5, 4.2)), atlas.halos(each.lamps)]
+            for each in lightings
+        ],
+        pivot=(0, 3.7, lights.HANGING_Z),
+    )
     atlas.write()
 
 
@@ -64,8 +75,10 @@ def build_walls():
 def build_floors():
     # Each floor's pivot is under its surface: the old one sinks as it shrinks, and never flickers through the new one.
     depth = 0.04
-    levels = [Node(f"Level{level}", [mesh.moved(y=depth) for mesh in shell.floor(level)], translation=(0, -depth, 0))
-              for level in LEVELS]
+    levels = [
+        Node(f"Level{level}", [mesh.moved(y=depth) for mesh in shell.floor(level)], translation=(0, -depth, 0))
+        for level in LEVELS
+    ]
     write_model("models/room/floors.glb", [Node("Floors", children=levels)])
     for level in LEVELS:
         write_png(f"textures/room/floor_{level}.png", floorings.floor_tile(level), 512)
@@ -75,8 +88,13 @@ def build_floors():
 def build_props():
     write_model("models/room/chair.glb", [Node("Mesh", [_baked(chair())])])
     write_model("models/room/coin.glb", [Node("Mesh", [coin(0.19)])])
-    clock = Node("Dial", [clock_body()], clock_hands(), translation=tuple(wall_points(BACK_WALL_HALF_WIDTH + 0.36, 2.66)),
-                 rotation=tuple(quaternion(y=-WING_ANGLE)))
+    clock = Node(
+        "Dial",
+        [clock_body()],
+        clock_hands(),
+        translation=tuple(wall_points(BACK_WALL_HALF_WIDTH + 0.36, 2.66)),
+        rotation=tuple(quaternion(y=-WING_ANGLE)),
+    )
     write_model("models/room/clock.glb", [clock])
 
 

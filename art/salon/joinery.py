@@ -52,8 +52,17 @@ def bead(radius):
 def disc(radius, thickness, segments=18):
     """A level slab with a rounded edge, its top at y = 0."""
     edge = thickness / 2
-    return shapes.lathe([(0, -thickness), (radius - edge, -thickness), (radius, -edge), (radius - edge, 0),
-                         (radius - 3 * edge, 0), (0, 0)], segments)
+    return shapes.lathe(
+        [
+            (0, -thickness),
+            (radius - edge, -thickness),
+            (radius, -edge),
+            (radius - edge, 0),
+            (radius - 3 * edge, 0),
+            (0, 0),
+        ],
+        segments,
+    )
 
 
 def arch(width, height, steps=12):
@@ -68,7 +77,9 @@ def four_legs(leg, half_width, front, back):
 
 
 def drawer(width, height, at, colour):
-    return merge([matte(block((width, height, 0.024), at, 0.011), colour), metal(bead(0.019).moved(*at).moved(z=0.025))])
+    return merge(
+        [matte(block((width, height, 0.024), at, 0.011), colour), metal(bead(0.019).moved(*at).moved(z=0.025))]
+    )
 
 
 def looking_glass(outline):
@@ -99,6 +110,7 @@ def _between(points, start, end):
 
 def cushion(size, colour, applique=WHITE):
     """A plump square cushion with a heart sewn on, upright and centred on the origin."""
+
     def pinched(points):
         x, y = np.abs(points[:, :2].T) / (size / 2)
         points[:, :2] *= (1 + 0.14 * (x * y) ** 2)[:, None]

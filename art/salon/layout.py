@@ -34,8 +34,10 @@ def wall_points(along, height, out=0.0):
     corner = BACK_WALL_HALF_WIDTH
     on_wing = np.maximum(np.abs(along) - corner, 0)
     x = np.clip(along, -corner, corner) * (1 - out * np.tan(angle / 2) / corner)
-    return np.stack([x + np.sign(along) * on_wing * np.cos(angle), height,
-                     on_wing * np.sin(angle) + out - BACK_WALL_DISTANCE], axis=-1)
+    return np.stack(
+        [x + np.sign(along) * on_wing * np.cos(angle), height, on_wing * np.sin(angle) + out - BACK_WALL_DISTANCE],
+        axis=-1,
+    )
 
 
 def wall_normals(along):

@@ -31,6 +31,7 @@ def _cord(x, y, radius=0.009):
 
 def _garlands(string, ornaments, per_side, drop=0.0):
     """Swags along both side walls with the ornaments hung in turn; gives the mesh and where they hang."""
+
     def swag(share, side):
         along = side * (0.96 + 2.4 * share)
         return along, wall_points(along, 3.3 - 0.24 * np.abs(np.sin(share * 2 * np.pi)), 0.07)
@@ -60,26 +61,35 @@ def bare_bulbs():
     glass = shapes.lathe([(0, -0.1), (0.055, -0.082), (0.08, -0.03), (0.065, 0.03), (0.03, 0.09)], 10)
     socket = shapes.lathe([(0.036, 0.08), (0.036, 0.15), (0, 0.175)], 8)
     spots = np.array([(-0.24, 2.82, HANGING_Z), (0.2, 2.62, HANGING_Z)])
-    bulbs = [merge([_lit_glass(glass), satin(socket, colour)]).scaled(1.25).moved(*spot)
-             for spot, colour in zip(spots, (TEAL, CORAL))]
+    bulbs = [
+        merge([_lit_glass(glass), satin(socket, colour)]).scaled(1.25).moved(*spot)
+        for spot, colour in zip(spots, (TEAL, CORAL))
+    ]
     flag = shapes.polygon([(-0.085, 0), (0, -0.2), (0.085, 0)])
-    bunting, _ = _garlands(lambda mesh: matte(mesh, OAK), [matte(flag, colour) for colour in (ROSE, BUTTER, TEAL, WHITE)], 12)
+    bunting, _ = _garlands(
+        lambda mesh: matte(mesh, OAK), [matte(flag, colour) for colour in (ROSE, BUTTER, TEAL, WHITE)], 12
+    )
     cords = [matte(_cord(x, y + 0.15), "#8A5A6A") for x, y, _ in spots]
     return Lighting(merge([*bulbs, *cords, bunting]), _lamps(spots, 0.42))
 
 
 def enamel_pendants():
     """Three coloured shades, and fairy lights."""
-    shade = shapes.lathe([(0.2, 0), (0.205, 0.02), (0.18, 0.1), (0.11, 0.175), (0.04, 0.2), (0.035, 0.25), (0, 0.26)], 16)
+    shade = shapes.lathe(
+        [(0.2, 0), (0.205, 0.02), (0.18, 0.1), (0.11, 0.175), (0.04, 0.2), (0.035, 0.25), (0, 0.26)], 16
+    )
     spots = np.array([(-0.5, 2.82, HANGING_Z), (0, 2.6, HANGING_Z), (0.5, 2.82, HANGING_Z)])
     inside = shapes.lathe([(0, -0.09), (0.055, -0.07), (0.08, -0.02), (0.08, 0.01), (0.2, 0)], 12)
-    pendants = [merge([glossy(shade, colour), _lit_glass(inside)]).moved(*spot)
-                for spot, colour in zip(spots, (BUTTER, ROSE, CORAL))]
+    pendants = [
+        merge([glossy(shade, colour), _lit_glass(inside)]).moved(*spot)
+        for spot, colour in zip(spots, (BUTTER, ROSE, CORAL))
+    ]
     fairy = [glowing(bead((0.033, 0.042, 0.033)).moved(y=-0.04), colour, 0.8) for colour in (LAMPLIGHT, ROSE, SKY)]
     strings, small = _garlands(lambda mesh: matte(mesh, WHITE), fairy, 12, drop=0.04)
     cords = [matte(_cord(x, y + 0.25), WHITE) for x, y, _ in spots]
-    return Lighting(merge([*pendants, *cords, strings]),
-                    np.concatenate([_lamps(spots - (0, 0.06, 0), 0.36), _lamps(small, 0.13)]))
+    return Lighting(
+        merge([*pendants, *cords, strings]), np.concatenate([_lamps(spots - (0, 0.06, 0), 0.36), _lamps(small, 0.13)])
+    )
 
 
 def globe_ring():
@@ -88,12 +98,20 @@ def globe_ring():
     globe = _lit_glass(shapes.sphere(0.115, 14, 8))
     cup = metal(shapes.lathe([(0, -0.17), (0.05, -0.14), (0.07, -0.09)], 8))
     stays = [rod((x, 2.6, z + HANGING_Z), (0, 3.3, HANGING_Z), 0.01, 4) for x, z in curves.arc(0.46, 30, 270, 3)]
-    frame = merge([hoop(0.46, 0.022, 24).moved(0, 2.6, HANGING_Z), *stays, _cord(0, 3.3, 0.016),
-                   bead(0.05).moved(0, 3.3, HANGING_Z)])
+    frame = merge(
+        [
+            hoop(0.46, 0.022, 24).moved(0, 2.6, HANGING_Z),
+            *stays,
+            _cord(0, 3.3, 0.016),
+            bead(0.05).moved(0, 3.3, HANGING_Z),
+        ]
+    )
     star = shapes.pillow(curves.star(0.085, 0.045), 0.03, 1).moved(y=-0.08)
     strings, small = _garlands(metal, [glowing(star, colour, 0.75) for colour in ("#FFD666", WHITE)], 10, drop=0.08)
-    return Lighting(merge([*(merge([globe, cup]).moved(*spot) for spot in spots), metal(frame), strings]),
-                    np.concatenate([_lamps(spots, 0.3), _lamps(small, 0.16)]))
+    return Lighting(
+        merge([*(merge([globe, cup]).moved(*spot) for spot in spots), metal(frame), strings]),
+        np.concatenate([_lamps(spots, 0.3), _lamps(small, 0.16)]),
+    )
 
 
 def _crystal(length, colour):
@@ -104,23 +122,45 @@ def _crystal(length, colour):
 
 def chandelier():
     """Eight candles dripping with crystal, and swags of pearls and gems."""
-    stem = shapes.lathe([(0, -0.2), (0.05, -0.15), (0.11, -0.06), (0.035, 0.03), (0.03, 0.2), (0.075, 0.3), (0.025, 0.4),
-                         (0.12, 0.52), (0.02, 0.56)], 10)
+    stem = shapes.lathe(
+        [
+            (0, -0.2),
+            (0.05, -0.15),
+            (0.11, -0.06),
+            (0.035, 0.03),
+            (0.03, 0.2),
+            (0.075, 0.3),
+            (0.025, 0.4),
+            (0.12, 0.52),
+            (0.02, 0.56),
+        ],
+        10,
+    )
     arm = bent_rod([(0.05, 0, 0), (0.2, 0.02, 0), (0.34, -0.12, 0), (0.5, -0.1, 0), (0.55, 0.03, 0)], 0.017, 9, 4)
     dish = shapes.lathe([(0.01, 0.01), (0.075, 0.055), (0, 0.05)], 7).moved(0.55)
     candle = shapes.lathe([(0.024, 0.05), (0.024, 0.18)], 6).moved(0.55)
     flame = shapes.lathe([(0.02, 0.18), (0.036, 0.215), (0, 0.3)], 6).moved(0.55)
     chain = shapes.tube(curves.spline([(0.11, 0.5, 0), (0.24, 0.2, 0), (0.5, 0.07, 0)], 5), 0.01, 3, caps=False)
-    branch = merge([metal(merge([arm, dish])), satin(candle, CREAM), glowing(flame, LAMPLIGHT), glossy(chain, WHITE),
-                    _crystal(0.17, SKY).moved(0.55, -0.07), _crystal(0.16, ROSE).moved(0.38, -0.14),
-                    _crystal(0.18, LILAC).moved(0.19, -0.1)])
+    branch = merge(
+        [
+            metal(merge([arm, dish])),
+            satin(candle, CREAM),
+            glowing(flame, LAMPLIGHT),
+            glossy(chain, WHITE),
+            _crystal(0.17, SKY).moved(0.55, -0.07),
+            _crystal(0.16, ROSE).moved(0.38, -0.14),
+            _crystal(0.18, LILAC).moved(0.19, -0.1),
+        ]
+    )
     turns = np.arange(8) * 45 + 22.5
     body = merge([metal(stem), _crystal(0.2, HOT_PINK).moved(y=-0.19), *(branch.rotated(y=turn) for turn in turns)])
     flames = np.array([(x, 3.02, z + HANGING_Z) for x, z in curves.arc(0.55, turns[0], turns[-1], 8)])
     gems = [_crystal(0.2, HOT_PINK), _crystal(0.14, SKY), _crystal(0.2, BUTTER), _crystal(0.14, LILAC)]
     strings, small = _garlands(metal, gems, 14, drop=0.1)
-    return Lighting(merge([body.moved(0, 2.79, HANGING_Z), metal(_cord(0, 3.3, 0.018)), strings]),
-                    np.concatenate([_lamps(flames, 0.27), _lamps(small[::2], 0.17)]))
+    return Lighting(
+        merge([body.moved(0, 2.79, HANGING_Z), metal(_cord(0, 3.3, 0.018)), strings]),
+        np.concatenate([_lamps(flames, 0.27), _lamps(small[::2], 0.17)]),
+    )
 
 
 VARIANTS = (bare_bulbs, enamel_pendants, globe_ring, chandelier)

@@ -35,8 +35,12 @@ def _leaf(length, width, lean, stalk, shade):
 def foliage(length, width, count, lean=85, stalk=0.3):
     """A rosette whose outer leaves are shorter and hang lower."""
     ages = np.linspace(0, 1, count)
-    return merge(_leaf(length * (1 - 0.3 * age), width, lean * (0.25 + 0.75 * age), stalk, 0.9 - 0.7 * age)
-                 .rotated(y=index * GOLDEN_ANGLE + 170) for index, age in enumerate(ages))
+    return merge(
+        _leaf(length * (1 - 0.3 * age), width, lean * (0.25 + 0.75 * age), stalk, 0.9 - 0.7 * age).rotated(
+            y=index * GOLDEN_ANGLE + 170
+        )
+        for index, age in enumerate(ages)
+    )
 
 
 def potted_plant(height, colour, leaves=7, finish=satin):
@@ -46,10 +50,14 @@ def potted_plant(height, colour, leaves=7, finish=satin):
 
 
 def cactus():
-    arms = [bent_rod([(0, 0.17, 0), (0.065, 0.18, 0), (0.075, 0.25, 0)], 0.022, 5),
-            bent_rod([(0, 0.14, 0), (-0.06, 0.15, 0), (-0.07, 0.2, 0)], 0.02, 5)]
+    arms = [
+        bent_rod([(0, 0.17, 0), (0.065, 0.18, 0), (0.075, 0.25, 0)], 0.022, 5),
+        bent_rod([(0, 0.14, 0), (-0.06, 0.15, 0), (-0.07, 0.2, 0)], 0.02, 5),
+    ]
     body = shapes.superellipsoid((0.042, 0.12, 0.042), (0.6, 1), 8, 6).moved(y=0.19)
-    return merge([pot(0.065, TERRACOTTA), matte(merge([body, *arms]), "#62C48F"), matte(bead(0.024).moved(y=0.32), HOT_PINK)])
+    return merge(
+        [pot(0.065, TERRACOTTA), matte(merge([body, *arms]), "#62C48F"), matte(bead(0.024).moved(y=0.32), HOT_PINK)]
+    )
 
 
 def trailing_plant(colour):
@@ -75,8 +83,14 @@ def _blossom(colour):
 def bouquet(vase_colour, petal_colours, gilded=False):
     vase = shapes.lathe([(0.035, 0), (0.06, 0.05), (0.052, 0.11), (0.028, 0.16), (0.04, 0.19)], 8)
     pieces = [(metal if gilded else glossy)(vase, vase_colour), foliage(0.24, 0.07, 5, stalk=0.15).moved(y=0.15)]
-    spots = [(0, 0.33, 0.07), (-0.08, 0.28, 0.08), (0.08, 0.29, 0.075), (-0.045, 0.385, 0.03), (0.055, 0.38, 0.03),
-             (0, 0.245, 0.1)]
+    spots = [
+        (0, 0.33, 0.07),
+        (-0.08, 0.28, 0.08),
+        (0.08, 0.29, 0.075),
+        (-0.045, 0.385, 0.03),
+        (0.055, 0.38, 0.03),
+        (0, 0.245, 0.1),
+    ]
     for (x, y, z), colour in zip(spots, petal_colours):
         pieces.append(_blossom(colour).rotated(x=-25, y=x * 300).moved(x, y, z))
     return merge(pieces)

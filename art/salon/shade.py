@@ -38,11 +38,13 @@ class ShadeAtlas:
         low, high = mesh.positions.min(axis=0) - 0.4, mesh.positions.max(axis=0) + 0.4
 
         def surface(u, v):
-            return np.stack([low[0] + u * (high - low)[0], np.full_like(u, ABOVE_RUG), high[2] - v * (high - low)[2]], -1)
+            return np.stack(
+                [low[0] + u * (high - low)[0], np.full_like(u, ABOVE_RUG), high[2] - v * (high - low)[2]], -1
+            )
 
         points = surface(*_samples()).reshape(-1, 3)
         shadow = _shadow(mesh, points, np.tile([0.0, 1, 0], (len(points), 1)), reach=0.9)
-        return self._patch(surface, np.linspace(0, 1, TILES + 1), SHADOW, 0.75 * shadow ** 0.85)
+        return self._patch(surface, np.linspace(0, 1, TILES + 1), SHADOW, 0.75 * shadow**0.85)
 
     def wall_shadow(self, mesh, span, heights):
         surface, columns = _wall_patch(span, heights)
@@ -50,12 +52,12 @@ class ShadeAtlas:
         # Light comes from above, so shadows hang below what throws them.
         towards_light = unit(wall_normals(np.interp(u, (0, 1), span)).reshape(-1, 3) + (0, 0.45, 0))
         shadow = _shadow(mesh, surface(u, v).reshape(-1, 3), towards_light, reach=0.7)
-        return self._patch(surface, columns, SHADOW, 0.52 * shadow ** 0.85)
+        return self._patch(surface, columns, SHADOW, 0.52 * shadow**0.85)
 
     def wall_light(self, lamps, span, heights):
         surface, columns = _wall_patch(span, heights)
         distances = np.linalg.norm(surface(*_samples())[:, :, None] - lamps[:, :3], axis=-1)
-        light = (np.exp(-(distances / (lamps[:, 3] * 2.6)) ** 2) * lamps[:, 3] * 2.2).sum(axis=-1)
+        light = (np.exp(-((distances / (lamps[:, 3] * 2.6)) ** 2)) * lamps[:, 3] * 2.2).sum(axis=-1)
         return self._patch(surface, columns, LIGHT, 0.5 * (1 - np.exp(-light)))
 
     def halos(self, lamps):
@@ -72,7 +74,7 @@ class ShadeAtlas:
         fade = smoothstep(0.5, 0.46, np.abs(np.linspace(-0.5, 0.5, CELL)))
         opacity = np.clip(ndimage.zoom(opacity, CELL / len(opacity), order=3), 0, 1) * np.outer(fade, fade)
         opacity = np.maximum(opacity - 0.012, 0)
-        cell = self._pixels[:, self._used * CELL:(self._used + 1) * CELL]
+        cell = self._pixels[:, self._used * CELL : (self._used + 1) * CELL]
         cell[..., :3], cell[..., 3] = srgb(colour), opacity[::-1]
 
         u, v = np.meshgrid(columns, rows)
@@ -80,8 +82,12 @@ class ShadeAtlas:
         patch = replace(shapes.grid_surface(surface(u, v)), uvs=uvs, material=f"room_{self._name}_shade")
         self._used += 1
         texels = np.rint(np.column_stack([v.ravel(), u.ravel()]) * CELL).astype(int)[patch.triangles]
-        return patch.subset([opacity[top:bottom + 1, left:right + 1].any()
-                             for (top, left), (bottom, right) in zip(texels.min(axis=1), texels.max(axis=1))])
+        return patch.subset(
+            [
+                opacity[top : bottom + 1, left : right + 1].any()
+                for (top, left), (bottom, right) in zip(texels.min(axis=1), texels.max(axis=1))
+            ]
+        )
 
 
 def _samples():
@@ -96,6 +102,7 @@ def _shadow(mesh, points, normals, reach):
 
 def _wall_patch(span, heights):
     """The wall between two distances along it and two heights, and columns that fold at its corners."""
+
     def surface(u, v):
         return wall_points(np.interp(u, (0, 1), span), np.interp(v, (0, 1), heights), OFF_WALL)
 

@@ -16,12 +16,18 @@ def _turned(profile, segments=8):
 def bottle(colour, cap=WHITE):
     body = _turned([(0.036, 0), (0.043, 0.015), (0.043, 0.125), (0.016, 0.165)])
     label = _turned([(0.0445, 0.04), (0.0445, 0.095)])
-    return merge([glossy(body, colour), matte(label, CREAM), glossy(_turned([(0.021, 0.16), (0.021, 0.2), (0, 0.205)]), cap)])
+    return merge(
+        [glossy(body, colour), matte(label, CREAM), glossy(_turned([(0.021, 0.16), (0.021, 0.2), (0, 0.205)]), cap)]
+    )
 
 
 def jar(colour, lid=WHITE):
-    return merge([glossy(_turned([(0.045, 0), (0.056, 0.025), (0.052, 0.07)]), colour),
-                  glossy(_turned([(0.057, 0.066), (0.057, 0.094), (0, 0.1)]), lid)])
+    return merge(
+        [
+            glossy(_turned([(0.045, 0), (0.056, 0.025), (0.052, 0.07)]), colour),
+            glossy(_turned([(0.057, 0.066), (0.057, 0.094), (0, 0.1)]), lid),
+        ]
+    )
 
 
 def perfume(colour):
@@ -30,13 +36,21 @@ def perfume(colour):
 
 
 def nail_polish(colour):
-    return merge([glossy(_turned([(0.026, 0), (0.033, 0.02), (0.024, 0.055), (0, 0.062)], 7), colour),
-                  glossy(_turned([(0.014, 0.055), (0.009, 0.125), (0, 0.127)], 5), PLUM)])
+    return merge(
+        [
+            glossy(_turned([(0.026, 0), (0.033, 0.02), (0.024, 0.055), (0, 0.062)], 7), colour),
+            glossy(_turned([(0.014, 0.055), (0.009, 0.125), (0, 0.127)], 5), PLUM),
+        ]
+    )
 
 
 def lipstick(colour):
-    return merge([metal(_turned([(0.023, 0), (0.023, 0.07), (0, 0.072)], 7)),
-                  glossy(_turned([(0.016, 0.07), (0.016, 0.11), (0, 0.135)], 6), colour)])
+    return merge(
+        [
+            metal(_turned([(0.023, 0), (0.023, 0.07), (0, 0.072)], 7)),
+            glossy(_turned([(0.016, 0.07), (0.016, 0.11), (0, 0.135)], 6), colour),
+        ]
+    )
 
 
 def brush_pot(colour):
@@ -49,14 +63,18 @@ def brush_pot(colour):
 
 
 def towels(*colours):
-    return merge(matte(block((0.24, 0.055, 0.19), (0, 0.027 + 0.054 * layer, 0), 0.024).rotated(y=7 * (-1) ** layer), colour)
-                 for layer, colour in enumerate(colours))
+    return merge(
+        matte(block((0.24, 0.055, 0.19), (0, 0.027 + 0.054 * layer, 0), 0.024).rotated(y=7 * (-1) ** layer), colour)
+        for layer, colour in enumerate(colours)
+    )
 
 
 def books(*colours):
     heights = (0.21, 0.18, 0.22, 0.17)
-    return merge(matte(block((0.042, height, 0.15), (0.045 * (index - len(colours) / 2 + 0.5), height / 2, 0), 0.008), colour)
-                 for index, (colour, height) in enumerate(zip(colours, heights)))
+    return merge(
+        matte(block((0.042, height, 0.15), (0.045 * (index - len(colours) / 2 + 0.5), height / 2, 0), 0.008), colour)
+        for index, (colour, height) in enumerate(zip(colours, heights))
+    )
 
 
 def gift_box(colour, ribbon=HOT_PINK):
@@ -82,6 +100,8 @@ def teacup(colour):
 def cake_stand():
     stand = _turned([(0.05, 0), (0.012, 0.02), (0.012, 0.07), (0.13, 0.085), (0, 0.08)], 10)
     spots = curves.circle(0.065, 3)
-    cakes = [satin(bead((0.045, 0.033, 0.045)).moved(x, 0.11, z), colour)
-             for (x, z), colour in zip(spots, (ROSE, LILAC, "#A8E6D3"))]
+    cakes = [
+        satin(bead((0.045, 0.033, 0.045)).moved(x, 0.11, z), colour)
+        for (x, z), colour in zip(spots, (ROSE, LILAC, "#A8E6D3"))
+    ]
     return merge([metal(stand), *cakes, satin(bead(np.array((0.045, 0.033, 0.045))).moved(y=0.16), CREAM)])

@@ -15,44 +15,68 @@ BORDER = 6
 
 
 def _sparkle(x, y, radius):
-    return element("path", d=path_data(curves.star(radius, radius * 0.36, 4) + (x, y)), fill=GOLD, stroke=GOLD,
-                   stroke_width=3, stroke_linejoin="round")
+    return element(
+        "path",
+        d=path_data(curves.star(radius, radius * 0.36, 4) + (x, y)),
+        fill=GOLD,
+        stroke=GOLD,
+        stroke_width=3,
+        stroke_linejoin="round",
+    )
 
 
 def _brow():
-    return [linear_gradient("brow", [(0, "#A8683F"), (1, "#5E3422")], end=(1, 0)),
-            element("path", d="M24 92Q18 72 36 62Q78 38 108 36Q134 38 156 68Q128 56 108 58Q74 66 38 92Q28 99 24 92Z",
-                    fill="url(#brow)"), _sparkle(204, 196, 20)]
+    return [
+        linear_gradient("brow", [(0, "#A8683F"), (1, "#5E3422")], end=(1, 0)),
+        element(
+            "path",
+            d="M24 92Q18 72 36 62Q78 38 108 36Q134 38 156 68Q128 56 108 58Q74 66 38 92Q28 99 24 92Z",
+            fill="url(#brow)",
+        ),
+        _sparkle(204, 196, 20),
+    ]
 
 
 def _palette():
     pans = [(66, 66, "#F27DA5"), (106, 66, "#A66BE8"), (66, 106, "#35C4B5"), (106, 106, "#FFC94A")]
-    return [element("rect", x=36, y=36, width=100, height=100, rx=26, fill=PLUM, stroke="#8A4C8F", stroke_width=5),
-            *(element("circle", cx=x, cy=y, r=16, fill=colour) for x, y, colour in pans),
-            *(element("ellipse", cx=x - 5, cy=y - 6, rx=6, ry=4, fill=WHITE, opacity=0.5) for x, y, _ in pans)]
+    return [
+        element("rect", x=36, y=36, width=100, height=100, rx=26, fill=PLUM, stroke="#8A4C8F", stroke_width=5),
+        *(element("circle", cx=x, cy=y, r=16, fill=colour) for x, y, colour in pans),
+        *(element("ellipse", cx=x - 5, cy=y - 6, rx=6, ry=4, fill=WHITE, opacity=0.5) for x, y, _ in pans),
+    ]
 
 
 def _winged_eye():
-    return [radial_gradient("iris", [(0.5, "#35C4B5"), (1, "#14756F")]),
-            element("path", d="M44 76Q84 30 142 84Q84 118 44 76Z", fill=WHITE, stroke="#B98AA8", stroke_width=3),
-            element("circle", cx=93, cy=78, r=21, fill="url(#iris)"),
-            element("circle", cx=93, cy=78, r=10, fill=models.INK), element("circle", cx=85, cy=72, r=5, fill=WHITE),
-            element("path", d="M18 46Q36 60 52 55Q108 22 146 87Q100 38 48 81Q28 72 18 46Z", fill=models.INK)]
+    return [
+        radial_gradient("iris", [(0.5, "#35C4B5"), (1, "#14756F")]),
+        element("path", d="M44 76Q84 30 142 84Q84 118 44 76Z", fill=WHITE, stroke="#B98AA8", stroke_width=3),
+        element("circle", cx=93, cy=78, r=21, fill="url(#iris)"),
+        element("circle", cx=93, cy=78, r=10, fill=models.INK),
+        element("circle", cx=85, cy=72, r=5, fill=WHITE),
+        element("path", d="M18 46Q36 60 52 55Q108 22 146 87Q100 38 48 81Q28 72 18 46Z", fill=models.INK),
+    ]
 
 
 def _lips():
-    return [linear_gradient("lips", [(0, "#FF5C8A"), (1, "#D9164F")]),
-            element("path", d="M22 76Q48 40 66 42Q76 44 82 52Q88 44 98 42Q116 40 142 76Q116 114 82 114Q48 114 22 76Z",
-                    fill="url(#lips)"),
-            element("path", d="M26 76Q58 68 82 74Q106 68 138 76Q82 90 26 76Z", fill="#8E0F3A"),
-            element("ellipse", cx=70, cy=96, rx=15, ry=4.5, fill=WHITE, opacity=0.55)]
+    return [
+        linear_gradient("lips", [(0, "#FF5C8A"), (1, "#D9164F")]),
+        element(
+            "path",
+            d="M22 76Q48 40 66 42Q76 44 82 52Q88 44 98 42Q116 40 142 76Q116 114 82 114Q48 114 22 76Z",
+            fill="url(#lips)",
+        ),
+        element("path", d="M26 76Q58 68 82 74Q106 68 138 76Q82 90 26 76Z", fill="#8E0F3A"),
+        element("ellipse", cx=70, cy=96, rx=15, ry=4.5, fill=WHITE, opacity=0.55),
+    ]
 
 
 def _bubbles():
     bubbles = [(62, 70, 34), (112, 46, 17), (42, 126, 15), (200, 200, 22)]
-    return [radial_gradient("bubble", [(0.4, "#E6FBFF"), (1, "#6FD3EE")], centre=(0.42, 0.4), radius=0.62),
-            *(element("circle", cx=x, cy=y, r=radius, fill="url(#bubble)") for x, y, radius in bubbles),
-            *(element("circle", cx=x - r * 0.35, cy=y - r * 0.4, r=r * 0.2, fill=WHITE) for x, y, r in bubbles)]
+    return [
+        radial_gradient("bubble", [(0.4, "#E6FBFF"), (1, "#6FD3EE")], centre=(0.42, 0.4), radius=0.62),
+        *(element("circle", cx=x, cy=y, r=radius, fill="url(#bubble)") for x, y, radius in bubbles),
+        *(element("circle", cx=x - r * 0.35, cy=y - r * 0.4, r=r * 0.2, fill=WHITE) for x, y, r in bubbles),
+    ]
 
 
 def _posed(tool, girth, length=2.05, lean=-38, at=(0.17, -0.09)):

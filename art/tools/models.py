@@ -50,11 +50,16 @@ def trimmer():
     head = head.deformed(lambda points: points * (1 - np.outer(smoothstep(-54, -20, points[:, 1]), (0, 0, 0.55))))
     panel = shapes.pillow(curves.circle((9.5, 36), 20), 4.5).moved(0, -130, 11.5)
     button = shapes.sphere((6.5, 9, 4), 10, 6).moved(0, -118, 15)
-    return _assembled([
-        glossy(body.scaled(1, 1, 0.75), TEAL), metal(merge([blade, *teeth]), STEEL), glossy(head, WHITE),
-        glossy(_on_both_sides(panel), WHITE), glossy(_on_both_sides(button), HOT_PINK),
-        metal(_band(18.6, 51, 57).scaled(1, 1, 0.77)),
-    ])
+    return _assembled(
+        [
+            glossy(body.scaled(1, 1, 0.75), TEAL),
+            metal(merge([blade, *teeth]), STEEL),
+            glossy(head, WHITE),
+            glossy(_on_both_sides(panel), WHITE),
+            glossy(_on_both_sides(button), HOT_PINK),
+            metal(_band(18.6, 51, 57).scaled(1, 1, 0.77)),
+        ]
+    )
 
 
 def eye_shadow_brush():
@@ -67,8 +72,14 @@ def eye_shadow_brush():
     bristles = matte(bristles, CREAM).painted("#F59BD0", smoothstep(46, 24, behind))
     ferrule = _turned([(8, 46), (10.5, 47), (10.5, 56), (10, 72), (9, 74), (10.5, 76), (9, 78), (10.5, 81), (9, 84)])
     handle = _turned([(9, 82), (12, 105), (11, 140), (7, 185), (4.5, 200), (0, 204)], 12)
-    return _assembled([bristles.painted("#9B4FD8", smoothstep(27, 2, behind)), metal(ferrule),
-                       glossy(handle, "#A678EA"), metal(_heart_badge(12, 112, 11))])
+    return _assembled(
+        [
+            bristles.painted("#9B4FD8", smoothstep(27, 2, behind)),
+            metal(ferrule),
+            glossy(handle, "#A678EA"),
+            metal(_heart_badge(12, 112, 11)),
+        ]
+    )
 
 
 def eyeliner():
@@ -76,8 +87,17 @@ def eyeliner():
     cone = _turned([(4, 28), (6, 29), (7, 38), (10.5, 52), (10.5, 56)])
     barrel = _turned([(10.5, 55), (11.5, 60), (11.5, 100), (11.5, 140)])
     cap = _turned([(12.5, 140), (12.5, 146), (12, 186), (10, 195), (6, 199), (0, 200)])
-    return _assembled([satin(nib, "#1E1226"), metal(cone), glossy(barrel, INK), glossy(cap, HOT_PINK),
-                       metal(_band(13.3, 135, 143)), metal(_band(12.4, 64, 68)), metal(_heart_badge(13, 102, 11))])
+    return _assembled(
+        [
+            satin(nib, "#1E1226"),
+            metal(cone),
+            glossy(barrel, INK),
+            glossy(cap, HOT_PINK),
+            metal(_band(13.3, 135, 143)),
+            metal(_band(12.4, 64, 68)),
+            metal(_heart_badge(13, 102, 11)),
+        ]
+    )
 
 
 def lipstick():
@@ -88,9 +108,21 @@ def lipstick():
     bullet = _turned([(0, 0), (8, 0), (12.5, 1.2), (15.2, 5), (16, 14), (16, 36), (16, 66)], segments=20)
     sleeve = _turned([(15, 60), (18.5, 60.5), (19.2, 63), (19.2, 98)], segments=20)
     case = _turned([(19, 100), (23, 101), (23.5, 106), (23.5, 135), (23.5, 162), (21, 168), (0, 169)], segments=20)
-    return _assembled([glossy(bullet.deformed(slanted), "#E81E55").moved(-6), *(part.moved(-6) for part in (
-        metal(sleeve), glossy(case, PLUM), metal(_band(25, 95, 104)), metal(_band(24.6, 157, 163)),
-        glossy(_heart_badge(22, 130, 22.5), ROSE)))])
+    return _assembled(
+        [
+            glossy(bullet.deformed(slanted), "#E81E55").moved(-6),
+            *(
+                part.moved(-6)
+                for part in (
+                    metal(sleeve),
+                    glossy(case, PLUM),
+                    metal(_band(25, 95, 104)),
+                    metal(_band(24.6, 157, 163)),
+                    glossy(_heart_badge(22, 130, 22.5), ROSE),
+                )
+            ),
+        ]
+    )
 
 
 def pimple_eraser():
@@ -98,8 +130,14 @@ def pimple_eraser():
     stem = _turned([(3, 14), (3, 40), (4.5, 54), (8.5, 64), (8.5, 68)], segments=12)
     grip = _turned([(8, 66), (12.5, 76), (10.5, 100), (13.5, 140), (11, 174), (6.5, 186)], 14)
     rings = [glossy(_band(12.3, start, start + 4), WHITE) for start in (86, 94, 102)]
-    return _assembled([metal(merge([loop, stem, shapes.sphere(7.5).moved(y=-188)]), STEEL), glossy(grip, ROSE), *rings,
-                       glossy(_heart_badge(14, 142, 12.6), WHITE)])
+    return _assembled(
+        [
+            metal(merge([loop, stem, shapes.sphere(7.5).moved(y=-188)]), STEEL),
+            glossy(grip, ROSE),
+            *rings,
+            glossy(_heart_badge(14, 142, 12.6), WHITE),
+        ]
+    )
 
 
 def pimple_cleaner():
@@ -107,11 +145,18 @@ def pimple_cleaner():
     pad = shapes.sphere((24, 24, 14), 16, 8)
     nub = shapes.sphere(3.2, 6, 3)
     spots = [(0, 0), *curves.circle(8.5, 5), *curves.circle(16.5, 9)]
-    nubs = merge(nub.moved(x, y, 14 * np.sqrt(1 - (x * x + y * y) / 24 ** 2)) for x, y in spots)
+    nubs = merge(nub.moved(x, y, 14 * np.sqrt(1 - (x * x + y * y) / 24**2)) for x, y in spots)
     handle = _turned([(9, 24), (7.5, 46), (12, 90), (14.5, 135), (10, 166), (0, 174)], 13, segments=14)
-    return _assembled([satin(shapes.extrude(petals, 12, 3, steps=1), TEAL), matte(pad, WHITE),
-                       satin(_on_both_sides(nubs), BLUSH), glossy(handle.scaled(1, 1, 0.75), MINT),
-                       metal(_band(9.5, 40, 47)), glossy(_heart_badge(15, 120, 9.6), HOT_PINK)])
+    return _assembled(
+        [
+            satin(shapes.extrude(petals, 12, 3, steps=1), TEAL),
+            matte(pad, WHITE),
+            satin(_on_both_sides(nubs), BLUSH),
+            glossy(handle.scaled(1, 1, 0.75), MINT),
+            metal(_band(9.5, 40, 47)),
+            glossy(_heart_badge(15, 120, 9.6), HOT_PINK),
+        ]
+    )
 
 
 TOOLS = {
