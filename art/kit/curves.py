@@ -53,3 +53,14 @@ def star(outer, inner, points=5):
 def in_plane(outline, z=0.0):
     """Points of the xy plane as points in space."""
     return np.column_stack([outline, np.full(len(outline), z)])
+
+
+def distances_along(path):
+    """How far along the path each of its points lies."""
+    return np.concatenate([[0], np.cumsum(np.linalg.norm(np.diff(path, axis=0), axis=1))])
+
+
+def evenly_spaced(rows, count):
+    """`count` rows at equal steps along a path, which is in the first three columns; the rest are carried along."""
+    along = distances_along(rows[:, :3])
+    return np.column_stack([np.interp(np.linspace(0, along[-1], count), along, column) for column in rows.T])

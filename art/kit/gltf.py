@@ -95,10 +95,10 @@ class _Document:
             attributes["TEXCOORD_0"] = self._accessor(_floats(mesh.uvs), _VERTICES)
         if mesh.joints is not None:
             # The stored weights must add up exactly, and an unused slot must name joint 0.
-            weights = _fractions(mesh.weights).astype(int)
-            weights[np.arange(len(weights)), weights.argmax(axis=1)] += 65535 - weights.sum(axis=1)
+            weights = np.rint(mesh.weights * 255).astype(int)
+            weights[np.arange(len(weights)), weights.argmax(axis=1)] += 255 - weights.sum(axis=1)
             attributes["JOINTS_0"] = self._accessor(np.where(weights > 0, mesh.joints, 0).astype(np.uint8), _VERTICES)
-            attributes["WEIGHTS_0"] = self._accessor(weights.astype(np.uint16), _VERTICES, normalized=True)
+            attributes["WEIGHTS_0"] = self._accessor(weights.astype(np.uint8), _VERTICES, normalized=True)
         index_type = np.uint16 if len(mesh.positions) < 65535 else np.uint32
         entry = {"attributes": attributes,
                  "indices": self._accessor(mesh.triangles.reshape(-1, 1).astype(index_type), _INDICES)}
