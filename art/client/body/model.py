@@ -1,0 +1,81 @@
+"""The one model that holds the client's skeleton and everything that is skinned to it."""
+
+from dataclasses import replace
+
+import numpy as np
+
+from client.body import hairstyles, motion, skeleton
+from client.body.fantastic_outfits import FANTASTIC
+from client.body.figure import figure, skin
+from client.body.fitting import hanging_from_head, head_stand_in
+from client.body.jewels import JEWELS
+from client.body.pieces import FABRIC
+from client.body.regular_outfits import REGULAR
+from kit.gltf import write_model
+from kit.mesh import merge_by_material
+from kit.model import Node, Skin
+from kit.occlusion import bake_occlusion
+
+MODEL = "models/client/body.glb"
+OUTFITS = {**REGULAR, **FANTASTIC}
+HAIRSTYLES = {**hairstyles.REGULAR, **hairstyles.FANTASTIC}
+
+
+def _fabric_material(name):
+    return "fabric" + "".join("_" + letter.lower() if letter.isupper() else letter for letter in name)
+
+
+def _worn(meshes, fabric=None):
+    """Skinned, and merged into the fabric and everything else."""
+    meshes = [mesh if mesh.joints is not None else figure().dress(mesh) for mesh in meshes]
+    return merge_by_material(mesh.with_material(fabric if mesh.material == FABRIC else "accessory") for mesh in meshes)
+
+
+def _softened(mesh):
+    """With the grain of the rays smoothed out of its occlusion."""
+    _, place = np.unique(np.round(mesh.positions, 6) + 0.0, axis=0, return_inverse=True)
+    corners = place[mesh.triangles].ravel()
+    around = np.repeat(mesh.colours[mesh.triangles, 3].mean(axis=1), 3)
+    colours = mesh.colours.copy()
+    count = place.max() + 1
+    colours[:, 3] = (np.bincount(corners, around, count) / np.maximum(np.bincount(corners, minlength=count), 1))[place]
+    return replace(mesh, colours=colours)
+
+
+def _without_unseen(mesh, faces_camera):
+    """Without what is buried, and without the backs of the vertices that never turn away from the camera."""
+    is_behind = (mesh.normals[:, 2] < -0.5) & (mesh.normals[:, 1] < 0.6)
+    is_unseen = (is_behind & faces_camera) | (mesh.colours[:, 3] < 0.06)
+    return mesh.subset(~is_unseen[mesh.triangles].all(axis=1))
+
+
+def _outfit(name):
+    meshes = _worn(OUTFITS[name](), _fabric_material(name))
+    shaded = bake_occlusion(meshes, 0.07, [figure().mesh, head_stand_in()], rays=24, strength=0.8)
+    return [_without_unseen(_softened(mesh), mesh.joints[:, 0] == skeleton.JOINTS.index("Head")) for mesh in shaded]
+
+
+def _hair(make):
+    hair = hanging_from_head(make()).with_material("hair")
+    (hair,) = bake_occlusion([hair], 0.09, [figure().mesh, head_stand_in()], rays=24)
+    return [_without_unseen(hair, faces_camera=True)]
+
+
+def write_body():
+    joints = skeleton.joint_nodes()
+    rig = Skin([joints[name] for name in skeleton.JOINTS])
+
+    def skinned(name, meshes):
+        return Node(name, meshes, skin=rig)
+
+    (bare,) = bake_occlusion([skin()], 0.12, [head_stand_in()], rays=96, strength=0.9)
+    jewels = [Node(name, children=[skinned(piece, _worn([mesh])) for piece, mesh in make().items()])
+              for name, make in JEWELS.items()]
+    roots = [
+        joints["Hips"],
+        skinned("Body", [_softened(bare)]),
+        Node("Outfits", children=[skinned(name, _outfit(name)) for name in OUTFITS]),
+        Node("Hair", children=[skinned(name, _hair(make)) for name, make in HAIRSTYLES.items()]),
+        Node("Jewels", children=jewels),
+    ]
+    write_model(MODEL, roots, motion.clips(joints))
