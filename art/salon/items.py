@@ -59,13 +59,14 @@ def build_lights():
 
 
 def build_walls():
-    atlas = ShadeAtlas("walls", patches=2 * len(LEVELS))
+    atlas = ShadeAtlas("walls", patches=2 * len(LEVELS) + 1)
+    sunlight = atlas.sunlight()
     variants = []
     for level in LEVELS:
         dressing = shell.wall_dressing(level)
         solid = merge(mesh for mesh in dressing if mesh.material == "prop")
         shadows = [atlas.wall_shadow(solid, span, (0.5, 3.2)) for span in ((-3.4, -0.7), (1.3, 3.2))]
-        variants.append([shell.papered_walls(level), shell.mouldings(level), *dressing, *shadows])
+        variants.append([shell.papered_walls(level), shell.mouldings(level), *dressing, *shadows, sunlight])
         write_png(f"textures/room/wall_{level}.png", wallpapers.wallpaper(level), 256, 1280)
         write_png(f"textures/room/pictures_{level}.png", pictures.sheet(level), 1024, 256)
     _write_group("walls", variants, (0, 0, 0), root="Walls")

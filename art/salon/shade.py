@@ -60,6 +60,18 @@ class ShadeAtlas:
         light = (np.exp(-((distances / (lamps[:, 3] * 2.6)) ** 2)) * lamps[:, 3] * 2.2).sum(axis=-1)
         return self._patch(surface, columns, LIGHT, 0.5 * (1 - np.exp(-light)))
 
+    def sunlight(self):
+        """The window's four panes, thrown across the floor towards the chair."""
+        u, v = _samples()
+        across, along = (
+            smoothstep(0.015, 0.07, away) * smoothstep(0.46, 0.38, away) for away in np.abs([u - 0.5, v - 0.5])
+        )
+
+        def surface(x, y):
+            return np.stack([-1.15 + 0.95 * x - 0.5 * y, np.full_like(x, ABOVE_RUG), 1.15 - 0.2 * x - 1.5 * y], -1)
+
+        return self._patch(surface, (0, 1), LIGHT, 0.36 * across * along, rows=(0, 1))
+
     def halos(self, lamps):
         """A soft disc behind each lamp."""
         u, v = _samples()
