@@ -1,0 +1,93 @@
+#include "engine/application/application.h"
+
+#include "engine/application/engine_types.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/project_settings.h"
+#include "engine/core/guard.h"
+#include "engine/core/main_loop.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+
+namespace engine {
+
+/// Each system may use those above it, also while it is destroyed.
+struct Application::Systems {
+    const ApplicationOptions& options;
+    const Clock& clock;
+
+    Time time{clock};
+    Random random{options.seed};
+    Screen screen{options.screenSize};
+    MainLoop mainLoop;
+    Assets assets{options.assetFolders, options.settingsOverrides};
+    Timers timers;
+    Routines routines;
+
+    Scene scene;
+};
+
+Application::Application(ApplicationOptions options, const Clock& clock) : _options(std::move(options)) {
+    RegisterEngineTypes();
+    _systems = std::make_unique<Systems>(_options, clock);
+}
+
+Application::~Application() {
+    _systems->scene.DestroyEverything();
+}
+
+void Application::LoadFirstScene() {
+    Scene::Load(0);
+    _systems->scene.EndFrame();
+    RethrowFatalError();
+}
+
+void Application::LoadAllContent() {
+    Assets::LoadAllSettings();
+    for (const std::string& scene : ProjectSettings::Get().scenes) {
+        Assets::Load<Template>(scene);
+    }
+}
+
+void Application::RunFrame() {
+    Systems& systems = *_systems;
+    systems.time.BeginFrame();
+    systems.mainLoop.RunPostedCalls();
+
+    systems.scene.RunStartHooks();
+    while (systems.time.TakeFixedStep()) {
+        systems.scene.RunHook(RepeatedHook::FixedStep);
+    }
+    systems.scene.RunHook(RepeatedHook::Frame);
+    systems.routines.ResumeDue();
+    systems.timers.RunDueCalls();
+
+    systems.scene.RunHook(RepeatedHook::LateFrame);
+
+    systems.scene.EndFrame();
+    RethrowFatalError();
+}
+
+void Application::SetPaused(bool isPaused) {
+    if (std::exchange(_isPaused, isPaused) == isPaused) {
+        return;
+    }
+    if (!isPaused) {
+        _systems->time.Resume();
+    }
+    _systems->scene.NotifyPause(isPaused);
+}
+
+void Application::SetFocused(bool hasFocus) {
+    if (std::exchange(_hasFocus, hasFocus) != hasFocus) {
+        _systems->scene.NotifyFocus(hasFocus);
+    }
+}
+
+void Application::Quit() {
+    SetFocused(false);
+    SetPaused(true);
+    _systems->scene.NotifyQuit();
+}
+
+}  // namespace engine

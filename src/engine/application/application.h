@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/screen.h"
+#include "engine/core/service.h"
+
+namespace engine {
+
+struct ApplicationOptions {
+    std::vector<std::filesystem::path> assetFolders;
+    /// May be empty.
+    std::filesystem::path settingsOverrides;
+    std::filesystem::path dataFolder;
+    PixelSize screenSize{540, 960};
+    std::uint64_t seed = 0;
+    bool isDevelopmentBuild = false;
+};
+
+/// Owns the engine's systems and runs them in the order of a frame. A host (the desktop program, the playtest runner,
+/// a test) makes one, feeds it input and calls `RunFrame`. Only an `AssetError` leaves any of its operations.
+class Application final : public Service<Application> {
+public:
+    /// The clock must outlive the application.
+    Application(ApplicationOptions options, const Clock& clock);
+    ~Application();
+
+    // The game's side.
+    static bool IsDevelopmentBuild() { return Current()._options.isDevelopmentBuild; }
+    /// Where saved data goes.
+    static const std::filesystem::path& DataFolder() { return Current()._options.dataFolder; }
+    static int TargetFrameRate() { return Current()._targetFrameRate; }
+    static void SetTargetFrameRate(int framesPerSecond) { Current()._targetFrameRate = framesPerSecond; }
+    /// Asks the host to end the run after this frame.
+    static void RequestQuit() { Current()._isQuitRequested = true; }
+
+    // The host's side.
+    void LoadFirstScene();
+    /// Reads every settings file and scene, so that a broken one stops the start rather than the game.
+    void LoadAllContent();
+    void RunFrame();
+    /// Going to the background and coming back. The host runs no frames in between.
+    void SetPaused(bool isPaused);
+    void SetFocused(bool hasFocus);
+    /// Pauses, then tells the components that the run ends.
+    void Quit();
+
+    bool IsPaused() const { return _isPaused; }
+    bool IsQuitRequested() const { return _isQuitRequested; }
+
+private:
+    struct Systems;
+
+    ApplicationOptions _options;
+    int _targetFrameRate = 60;
+    bool _isPaused = false;
+    bool _hasFocus = true;
+    bool _isQuitRequested = false;
+    std::unique_ptr<Systems> _systems;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/application/engine_types.h"
+
+#include "engine/assets/project_settings.h"
+#include "engine/reflect/type_registry.h"
+
+namespace engine {
+
+void RegisterEngineTypes() {
+    TypeRegistry::Add<ProjectSettings>();
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "foundation/foundation_types.h"
+
+namespace foundation {
+
+void RegisterFoundationTypes() {}
+
+}  // namespace foundation

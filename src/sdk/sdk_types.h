@@ -1,0 +1,8 @@
+#pragma once
+
+namespace sdk {
+
+/// Makes this layer's types, and those of the layers below it, known by name.
+void RegisterSdkTypes();
+
+}  // namespace sdk

@@ -1,0 +1,30 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/scene/scene.h"
+#include "support/headless_engine.h"
+
+namespace engine {
+namespace {
+
+class Sleeper final : public Component {
+public:
+    static Routine Sleep() { co_await WaitSeconds(1e9); }
+};
+
+void BusyFrame(benchmark::State& state) {
+    test::HeadlessEngine engine;
+    for (int i = 0; i < 2000; ++i) {
+        auto& sleeper = Scene::Create("Object").Add<Sleeper>();
+        if (i < 200) {
+            sleeper.Start(Sleeper::Sleep());
+        }
+    }
+    engine.Step(2);
+    for ([[maybe_unused]] auto iteration : state) {
+        engine.Step();
+    }
+}
+BENCHMARK(BusyFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "engine/core/event.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+std::vector<std::string> calls;
+
+class Probe final : public Component {
+public:
+    void Hear() { Note("heard"); }
+
+    Action onFrame;
+    Action onDestroyed;
+
+private:
+    void Note(const std::string& hook) const { calls.push_back(Owner().Name() + " " + hook); }
+
+    void OnCreated() override { Note("created"); }
+    void OnActivated() override { Note("activated"); }
+    void OnStart() override { Note("start"); }
+    void OnDeactivated() override { Note("deactivated"); }
+    void OnFrame() override {
+        Note("frame");
+        if (onFrame) {
+            onFrame();
+        }
+    }
+    void OnDestroyed() override {
+        Note("destroyed");
+        if (onDestroyed) {
+            onDestroyed();
+        }
+    }
+};
+
+class Lifetime : public test::EngineTest {
+protected:
+    Lifetime() { TypeRegistry::Add<Probe>(); }
+
+    static std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
+
+    Probe& StartedProbe(std::string name) {
+        Probe& probe = Scene::Create(std::move(name)).Add<Probe>();
+        Step();
+        calls.clear();
+        return probe;
+    }
+};
+
+TEST_F(Lifetime, HooksRunInFileOrderAndOnlyOnceActive) {
+    SceneObject& root = Spawn(R"({"name": "A", "components": {"Probe": {}}, "children": [
+        {"name": "B", "components": {"Probe": {}}},
+        {"name": "C", "active": false, "components": {"Probe": {"enabled": false}}}]})");
+    EXPECT_THAT(TakeCalls(), ElementsAre("A created", "B created", "A activated", "B activated"));
+
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("A start", "B start", "A frame", "B frame"));
+
+    root.Find("C")->SetActive(true);
+    root.SetActive(false);
+    root.SetActive(true);
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("C created", "A deactivated", "B deactivated", "A activated", "B activated",
+                                         "A frame", "B frame"));
+}
+
+TEST_F(Lifetime, AHandleDiesAtTheEndOfTheFrameAndThenThrows) {
+    const Ref<SceneObject> parent = Scene::Create("Parent");
+    const Ref<Probe> probe = parent->AddChild("Child").Add<Probe>();
+    const Ref<Transform> transform = probe->GetTransform();
+
+    parent->Destroy();
+    EXPECT_TRUE(probe);
+    Step();
+
+    EXPECT_FALSE(parent || probe || transform);
+    EXPECT_THROW(probe->Hear(), DeadHandleError);
+    EXPECT_EQ(Scene::ObjectCount(), 0);
+}
+
+TEST_F(Lifetime, HooksMayDestroyAndDeactivateThemselvesAndOthers) {
+    Probe& first = StartedProbe("A");
+    Probe& second = StartedProbe("B");
+    Probe& third = StartedProbe("C");
+    first.onFrame = [&] {
+        first.Owner().Destroy();
+        first.Owner().Destroy();
+        second.Owner().SetActive(false);
+    };
+    first.onDestroyed = [&] { third.Destroy(); };
+
+    Step(2);
+
+    EXPECT_THAT(TakeCalls(), ElementsAre("A frame", "B deactivated", "C frame", "A deactivated", "A destroyed",
+                                         "C deactivated", "C destroyed"));
+}
+
+TEST_F(Lifetime, AThrowingHookIsLoggedWithItsPathAndTheFrameGoesOn) {
+    StartedProbe("A").onFrame = [] { throw Error("broken"); };
+    Scene::Create("B").Add<Probe>();
+
+    Step();
+
+    EXPECT_THAT(TakeLog(LogLevel::Exception), ElementsAre("broken (in A:Probe)"));
+    EXPECT_EQ(calls.back(), "B frame");
+}
+
+TEST_F(Lifetime, ASceneLoadKeepsOnlyWhatAskedToBeKept) {
+    WriteAsset("scenes/next.json", R"({"children": [{"name": "New", "components": {"Probe": {}}}]})");
+    const Ref<Probe> kept = StartedProbe("Kept");
+    const Ref<Probe> dropped = StartedProbe("Dropped");
+    kept->Owner().KeepAcrossScenes();
+
+    Scene::Load("scenes/next.json");
+    Step();
+
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(dropped);
+    EXPECT_EQ(Scene::Name(), "next");
+    EXPECT_EQ(Scene::FindObject("New")->Parent(), nullptr);
+}
+
+TEST_F(Lifetime, AnEventRaisedWhileItChangesGoesToThoseSubscribedAtItsStart) {
+    Probe& leaving = StartedProbe("Leaving");
+    Probe& joining = StartedProbe("Joining");
+    Event<> event;
+    const Delegate<void()> swap = [&] {
+        event.Unsubscribe(swap);
+        event.Unsubscribe(&leaving, &Probe::Hear);
+        event.Subscribe(&joining, &Probe::Hear);
+    };
+    event.Subscribe(swap);
+    event.Subscribe(&leaving, &Probe::Hear);
+
+    event.Raise();
+    event.Raise();
+    EXPECT_THAT(TakeCalls(), ElementsAre("Leaving heard", "Joining heard"));
+
+    joining.Destroy();
+    Step();
+    calls.clear();
+    event.Raise();
+    EXPECT_FALSE(event.HasSubscribers());
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(Lifetime, ReparentingKeepsTheWorldPoseAndRefusesALoop) {
+    SceneObject& parent = Spawn(R"({"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": 2})");
+    SceneObject& child = Spawn(R"({"position": [1, 2, 1]})");
+
+    child.SetParent(&parent);
+
+    EXPECT_TRUE(Approximately(child.GetTransform().LocalPosition(), Vector3(1, 0, 0)));
+    EXPECT_TRUE(Approximately(child.GetTransform().Scale(), Vector3(1)));
+    parent.GetTransform().SetLocalRotation(kNoRotation);
+    EXPECT_TRUE(Approximately(child.GetTransform().Position(), Vector3(3, 2, 3)));
+    EXPECT_THAT([&] { parent.SetParent(&child); }, ::testing::ThrowsMessage<Error>(HasSubstr("inside itself")));
+}
+
+}  // namespace
+}  // namespace engine
