@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
 #include "support/headless_engine.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ void BusyFrame(benchmark::State& state) {
         auto& sleeper = Scene::Create("Object").Add<Sleeper>();
         if (i < 200) {
             sleeper.Start(Sleeper::Sleep());
+            tween::Move(sleeper.GetTransform(), kUp, 1.0f).LoopForever();
         }
     }
     engine.Step(2);

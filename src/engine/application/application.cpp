@@ -6,8 +6,10 @@
 #include "engine/core/guard.h"
 #include "engine/core/main_loop.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tweens.h"
 
 namespace engine {
 
@@ -23,6 +25,8 @@ struct Application::Systems {
     Assets assets{options.assetFolders, options.settingsOverrides};
     Timers timers;
     Routines routines;
+    Tweens tweens;
+    Physics physics;
 
     Scene scene;
 };
@@ -57,10 +61,12 @@ void Application::RunFrame() {
     systems.scene.RunStartHooks();
     while (systems.time.TakeFixedStep()) {
         systems.scene.RunHook(RepeatedHook::FixedStep);
+        systems.physics.CheckTriggers();
     }
     systems.scene.RunHook(RepeatedHook::Frame);
     systems.routines.ResumeDue();
     systems.timers.RunDueCalls();
+    systems.tweens.Advance();
 
     systems.scene.RunHook(RepeatedHook::LateFrame);
 

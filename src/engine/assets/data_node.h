@@ -46,6 +46,13 @@ public:
         return value;
     }
 
+    /// The member as a `T`, or `fallback` when it is absent.
+    template <class T>
+    T Or(std::string_view member, T fallback) const {
+        const std::optional<DataNode> found = Find(member);
+        return found ? found->As<T>() : fallback;
+    }
+
     /// Of a record, changes only the fields that the node names.
     void ReadInto(const Type& type, void* value) const;
     /// Reads the members of an object as fields of a record, even if the type has a reader of its own.
