@@ -28,7 +28,7 @@ std::vector<RayHit> Physics::SphereCastAll(const Ray& ray, float radius, float m
             hits.push_back(*std::move(hit));
         }
     });
-    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    std::ranges::sort(hits, {}, &RayHit::distance);
     return hits;
 }
 

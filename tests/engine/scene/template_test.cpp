@@ -43,31 +43,27 @@ protected:
 };
 
 TEST_F(Templates, ACopyRefersToItsOwnPartsAndToWhatLayOutside) {
-    WriteAsset("templates/part.json", R"({"children": [{"name": "Pin", "components": {"Link":
-        {"level": 1, "color": "#ff000080", "place": "/", "calls": ["#Hub:Link.SetLevel(7)"]
-}
-}
-}]
-})");
+    WriteAsset("templates/part.json", R"json({"children": [{"name": "Pin", "components": {"Link":
+        {"level": 1, "color": "#ff000080", "place": "/", "calls": ["#Hub:Link.SetLevel(7)"]}}}]})json");
     SceneObject& original = Spawn(R"({"children": [
         {"name": "Hub", "components": {"Link": {"others": ["../A/Pin", "#B/Pin"]}}},
         {"name": "A", "template": "templates/part.json"},
         {"name": "B", "template": "templates/part.json", "edit": {"P*": {"components": {"Link": {"level": 2}}}}}]})");
-SceneObject& outside = Scene::Create("Outside");
-original.Find("Hub")->Require<Link>().place = outside.GetTransform();
+    SceneObject& outside = Scene::Create("Outside");
+    original.Find("Hub")->Require<Link>().place = outside.GetTransform();
 
-const SceneObject& copy = Scene::Copy(original);
+    const SceneObject& copy = Scene::Copy(original);
 
-const Link& hub = copy.Find("Hub")->Require<Link>();
-EXPECT_EQ(hub.place.Get(), &outside.GetTransform());
-EXPECT_EQ(hub.others.at(0)->level, 1);
-const Link& pin = *hub.others.at(1);
-EXPECT_EQ(pin.level, 2);
-EXPECT_NEAR(pin.color.a, 0.5f, 0.01f);
-EXPECT_EQ(&pin.place->Owner(), copy.Find("B"));
-InvokeAll(pin.calls);
-EXPECT_EQ(hub.level, 7);
-EXPECT_EQ(original.Find("Hub")->Require<Link>().level, 0);
+    const Link& hub = copy.Find("Hub")->Require<Link>();
+    EXPECT_EQ(hub.place.Get(), &outside.GetTransform());
+    EXPECT_EQ(hub.others.at(0)->level, 1);
+    const Link& pin = *hub.others.at(1);
+    EXPECT_EQ(pin.level, 2);
+    EXPECT_NEAR(pin.color.a, 0.5f, 0.01f);
+    EXPECT_EQ(&pin.place->Owner(), copy.Find("B"));
+    InvokeAll(pin.calls);
+    EXPECT_EQ(hub.level, 7);
+    EXPECT_EQ(original.Find("Hub")->Require<Link>().level, 0);
 }
 
 TEST_F(Templates, ABrokenFileIsRefusedWithItsNameThePlaceAndTheProblem) {
