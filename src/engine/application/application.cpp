@@ -3,10 +3,15 @@
 #include "engine/application/engine_types.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/project_settings.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/guard.h"
 #include "engine/core/main_loop.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/device.h"
+#include "engine/platform/java_bridge.h"
+#include "engine/platform/network.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
@@ -22,6 +27,11 @@ struct Application::Systems {
     Random random{options.seed};
     Screen screen{options.screenSize};
     MainLoop mainLoop;
+    Preferences preferences{options.dataFolder};
+    Device device;
+    Network network{options.isLoopbackOnly};
+    JavaBridge javaBridge;
+    Mixer mixer{options.hasSound};
     Assets assets{options.assetFolders, options.settingsOverrides};
     Timers timers;
     Routines routines;
@@ -71,6 +81,7 @@ void Application::RunFrame() {
     systems.scene.RunHook(RepeatedHook::LateFrame);
 
     systems.scene.EndFrame();
+    systems.preferences.WriteBehind();
     RethrowFatalError();
 }
 
@@ -81,7 +92,11 @@ void Application::SetPaused(bool isPaused) {
     if (!isPaused) {
         _systems->time.Resume();
     }
+    _systems->mixer.SetSuspended(isPaused);
     _systems->scene.NotifyPause(isPaused);
+    if (isPaused) {
+        Preferences::Flush();
+    }
 }
 
 void Application::SetFocused(bool hasFocus) {
@@ -94,6 +109,7 @@ void Application::Quit() {
     SetFocused(false);
     SetPaused(true);
     _systems->scene.NotifyQuit();
+    Preferences::Flush();
 }
 
 }  // namespace engine

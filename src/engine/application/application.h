@@ -19,6 +19,10 @@ struct ApplicationOptions {
     PixelSize screenSize{540, 960};
     std::uint64_t seed = 0;
     bool isDevelopmentBuild = false;
+    /// Whether to open the sound device.
+    bool hasSound = false;
+    /// Any host but loopback fails at once, as with no network.
+    bool isLoopbackOnly = true;
 };
 
 /// Owns the engine's systems and runs them in the order of a frame. A host (the desktop program, the playtest runner,
