@@ -7,6 +7,7 @@
 #include "engine/core/guard.h"
 #include "engine/core/main_loop.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/device.h"
 #include "engine/platform/java_bridge.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/interface.h"
 
 namespace engine {
 
@@ -37,6 +39,8 @@ struct Application::Systems {
     Routines routines;
     Tweens tweens;
     Physics physics;
+    Input input;
+    Interface userInterface;
 
     Scene scene;
 };
@@ -67,6 +71,7 @@ void Application::RunFrame() {
     Systems& systems = *_systems;
     systems.time.BeginFrame();
     systems.mainLoop.RunPostedCalls();
+    systems.userInterface.ProcessInput();
 
     systems.scene.RunStartHooks();
     while (systems.time.TakeFixedStep()) {
@@ -79,6 +84,7 @@ void Application::RunFrame() {
     systems.tweens.Advance();
 
     systems.scene.RunHook(RepeatedHook::LateFrame);
+    systems.userInterface.RunGuiPass();
 
     systems.scene.EndFrame();
     systems.preferences.WriteBehind();
@@ -89,7 +95,9 @@ void Application::SetPaused(bool isPaused) {
     if (std::exchange(_isPaused, isPaused) == isPaused) {
         return;
     }
-    if (!isPaused) {
+    if (isPaused) {
+        _systems->input.QueueCancel();
+    } else {
         _systems->time.Resume();
     }
     _systems->mixer.SetSuspended(isPaused);

@@ -6,10 +6,15 @@
 #include "engine/platform/remote_settings.h"
 #include "engine/platform/service_addresses.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
 void RegisterEngineTypes() {
+    TypeRegistry::Add<Button, Canvas, EventTrigger, Image, RawImage, RectTransform, Text, Toggle>();
     TypeRegistry::Add<AudioSource, RemoteSettings, ServiceAddresses>();
     TypeRegistry::Add<ProjectSettings, SphereCollider>();
 }

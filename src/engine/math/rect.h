@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/math/vector.h"
+
+namespace engine {
+
+/// An upright rectangle between its lower left and upper right corners.
+struct Rect {
+    static Rect Around(Vector2 centre, Vector2 size) { return {centre - size / 2.0f, centre + size / 2.0f}; }
+
+    Vector2 Size() const { return max - min; }
+    Vector2 Centre() const { return (min + max) / 2.0f; }
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    bool Contains(Vector2 point) const {
+        return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+    }
+    Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+
+    bool operator==(const Rect&) const = default;
+
+    Vector2 min{};
+    Vector2 max{};
+};
+
+}  // namespace engine

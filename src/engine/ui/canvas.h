@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+/// The top of a tree of interface elements. It covers the screen, scaled so that 1080 by 1920 units just fit.
+class Canvas final : public RectTransform {
+public:
+    static constexpr Vector2 kReferenceSize{1080.0f, 1920.0f};
+
+    static void Describe(TypeBuilder<Canvas>& type);
+    static float PixelsPerUnit();
+
+    Vector2 Size() const override;
+    void Place() override;
+
+    /// Higher orders are drawn later and touched first.
+    int SortOrder() const { return _sortOrder; }
+    void SetSortOrder(int order) { _sortOrder = order; }
+
+    /// While a modal canvas is active, no touch reaches a canvas below it and the game's `Input` sees none. It works
+    /// even while the game has switched interface input off.
+    bool IsModal() const { return _isModal; }
+    void SetModal(bool isModal) { _isModal = isModal; }
+
+private:
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+    int _sortOrder = 0;
+    bool _isModal = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/ui/interface.h"
+
+#include "engine/core/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/font.h"
+#include "engine/ui/interface_painter.h"
+
+namespace engine {
+
+Interface::Interface() = default;
+Interface::~Interface() = default;
+
+Font& Interface::Typeface() {
+    if (!_typeface) {
+        _typeface = std::make_unique<Font>("fonts/Quicksand-Bold.ttf");
+    }
+    return *_typeface;
+}
+
+void Interface::RunGuiPass() {
+    _gui.BeginPass();
+    Scene::Current().RunHook(RepeatedHook::Gui);
+}
+
+void Interface::Draw() {
+    if (!_painter) {
+        _painter = std::make_unique<InterfacePainter>(Typeface());
+    }
+    LayOut();
+    PaintAll();
+    if (_painter->MakeRoomForGlyphs()) {
+        PaintAll();
+    }
+    _painter->Submit();
+}
+
+void Interface::PaintAll() {
+    _painter->Clear();
+    for (const Element& element : _elements) {
+        if (element.alpha > 0.0f) {
+            _painter->BeginElement(element.rect->GetTransform().LocalToWorld(), element.alpha, element.clip);
+            element.rect->Paint(*_painter);
+        }
+    }
+    _gui.Paint(*_painter);
+}
+
+void Interface::LayOut() {
+    // An insertion sort, which leaves canvases of one order as they came.
+    for (auto next = _canvases.begin(); next != _canvases.end(); ++next) {
+        const auto place =
+            std::ranges::upper_bound(_canvases.begin(), next, (*next)->SortOrder(), {}, &Canvas::SortOrder);
+        std::rotate(place, next, next + 1);
+    }
+    _elements.clear();
+    _firstTouchable = 0;
+    for (const Canvas* canvas : _canvases) {
+        if (canvas->IsModal()) {
+            _firstTouchable = _elements.size();
+        }
+        LayOut(canvas->Owner(), 1.0f, {{}, {Screen::Width(), Screen::Height()}});
+    }
+}
+
+void Interface::LayOut(const SceneObject& object, float alpha, Rect clip) {
+    if (auto* rect = object.Get<RectTransform>()) {
+        rect->Place();
+        alpha *= rect->GroupAlpha();
+        if (rect->IsEnabled()) {
+            _elements.push_back({rect, alpha, clip});
+        }
+        if (rect->Clips()) {
+            clip = clip.Intersection(rect->ScreenBounds());
+        }
+    }
+    for (const auto& child : object.Children()) {
+        if (child->IsActiveSelf()) {
+            LayOut(*child, alpha, clip);
+        }
+    }
+}
+
+}  // namespace engine
