@@ -15,6 +15,7 @@ from kit.gltf import write_model
 from kit.mesh import merge_by_material
 from kit.model import Node, Skin
 from kit.occlusion import bake_occlusion
+from kit.shapes import plane
 
 MODEL = "models/client/body.glb"
 OUTFITS = {**REGULAR, **FANTASTIC}
@@ -71,11 +72,13 @@ def write_body():
     (bare,) = bake_occlusion([skin()], 0.12, [head_stand_in()], rays=96, strength=0.9)
     jewels = [Node(name, children=[skinned(piece, _worn([mesh])) for piece, mesh in make().items()])
               for name, make in JEWELS.items()]
+    shadow = Node("Shadow", [plane(0.72, 0.56).rotated(x=-90).moved(y=0.016).with_material("contact_shadow")])
     roots = [
         joints["Hips"],
+        shadow,
         skinned("Body", [_softened(bare)]),
         Node("Outfits", children=[skinned(name, _outfit(name)) for name in OUTFITS]),
         Node("Hair", children=[skinned(name, _hair(make)) for name, make in HAIRSTYLES.items()]),
         Node("Jewels", children=jewels),
     ]
-    write_model(MODEL, roots, motion.clips(joints))
+    write_model(MODEL, roots, motion.clips({**joints, "Shadow": shadow}))

@@ -59,8 +59,8 @@ def walk(time):
         ahead, lift, pitch = _footfall((phase + offset) % 1)
         ankles.append((ahead, _FLOOR + lift, LANE_Z + track))
         feet_turn.append((pitch, 78, 0))
-    hips = np.array([0, HIP[1] - 0.008 - 0.009 * np.cos(4 * np.pi * (phase - 0.02)), LANE_Z - 0.014 * sway])
-    return _upright(hips, (0, 66 - 7 * reach, 4 * sway), (-2, 38 + 5 * reach, -2 * sway), ankles, feet_turn,
+    hips = np.array([0, HIP[1] - 0.013 - 0.007 * np.cos(4 * np.pi * (phase - 0.02)), LANE_Z - 0.014 * sway])
+    return _upright(hips, (0, 66 - 7 * reach, 2.5 * sway), (-2, 38 + 5 * reach, -2 * sway), ankles, feet_turn,
                     swing=-0.10 * reach)
 
 
@@ -159,7 +159,7 @@ def _waving():
 
 
 def clips(nodes):
-    """The body's clips, for the skeleton's nodes."""
+    """The body's clips, for the skeleton's nodes and the "Shadow" on the floor."""
     return [
         _sampled("Walk", walk, STRIDE_SECONDS, nodes),
         _sampled("Sit", _sit_down(), SIT_SECONDS, nodes),
@@ -175,7 +175,9 @@ def _sampled(name, pose_at, seconds, nodes, rate=30):
     times = np.linspace(0, seconds, round(seconds * rate) + 1)
     poses = [pose_at(time) for time in times]
     rotations = [local_rotations(pose) for pose in poses]
-    channels = [Channel(nodes["Hips"], "translation", times, [pose.hips for pose in poses])]
+    channels = [Channel(nodes["Hips"], "translation", times, [pose.hips for pose in poses]),
+                Channel(nodes["Shadow"], "translation", times,
+                        [np.mean(pose.ankles, axis=0) * (1, 0, 1) for pose in poses])]
     for joint in rotations[0]:
         if joint.endswith(("Skirt", "Hem")):
             channels.append(Channel(nodes[joint], "scale", times, [(1, 1, pose.skirt_depth) for pose in poses]))
