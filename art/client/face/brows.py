@@ -5,13 +5,14 @@ from dataclasses import dataclass
 import numpy as np
 
 from client.face import painting
+from client.face.fields import bump
 from client.face.landmarks import METRES_PER_UNIT
 from client.face.placing import node_on_face
 from kit import curves
-from kit.model import Node
+from kit.model import Channel, Clip, Node
 from kit.shapes import plane
 
-_TUFTS_PER_BROW = 34
+_TUFTS_PER_BROW = 31
 _TUFT_LENGTH, _STRAY_LENGTH = 0.135, 0.150
 
 # One texture holds the tuft in its upper half and the stray in its lower; both grow along +x.
@@ -84,24 +85,41 @@ def _tufts(preset):
         yield (x, y + across * thickness * (0.68 - 0.25 * upright)), degrees, size
 
 
-def _hairs(placements, cards):
-    return [node_on_face(f"{label}{index:02}", (side * x, y), 0.010, 90 + side * (degrees - 90), size,
-                         meshes=[cards[side]])
-            for side, label in ((-1, "Left"), (1, "Right"))
-            for index, ((x, y), degrees, size) in enumerate(placements(side))]
+def _worried_rise(x):
+    return 0.085 * bump(max(x, 0.17), 0.17, 0.19)
+
+
+def _hairs(placements, cards, worry):
+    """The hairs of both brows. Those that move when she is worried add their channels to that clip."""
+    for side, label in ((-1, "Left"), (1, "Right")):
+        def placed(x, y, degrees, side=side, **node):
+            return node_on_face(xy=(side * x, y), lift=0.010, degrees=90 + side * (degrees - 90), **node)
+
+        for index, ((x, y), degrees, size) in enumerate(placements()):
+            hair = placed(x, y, degrees, name=f"{label}{index:02}", size=size, meshes=[cards[side]])
+            slope = np.degrees((_worried_rise(x + 0.05) - _worried_rise(x)) / 0.05)
+            worried = placed(x, y + _worried_rise(x), degrees + slope, name=hair.name)
+            if _worried_rise(x) > 0.004:
+                worry.channels.append(Channel(hair, "translation", [0.0], [worried.translation]))
+            if slope < -8:
+                worry.channels.append(Channel(hair, "rotation", [0.0], [worried.rotation]))
+            yield hair
 
 
 def brow_presets():
+    """The presets' nodes, and the one-key clip that draws their inner ends up."""
+    worry = Clip("Worry", [])
     tuft_cards = _cards(_TUFT_ROW, _TUFT_LENGTH, "brow_shape")
     stray_cards = _cards(_STRAY_ROW, _STRAY_LENGTH, "brow_stray")
     random = np.random.default_rng(7)
 
     def preset_node(preset):
-        def strays(_):
+        def strays():
             return [(np.add((x, y), random.uniform(-0.008, 0.008, 2)), degrees + random.uniform(-22, 22),
                      random.uniform(0.85, 1.05)) for x, y, degrees in preset.strays]
 
-        return Node(preset.name, children=[Node("Cuttable", children=_hairs(strays, stray_cards)),
-                                           Node("Uncuttable", children=_hairs(lambda _: _tufts(preset), tuft_cards))])
+        return Node(preset.name, children=[
+            Node("Cuttable", children=list(_hairs(strays, stray_cards, worry))),
+            Node("Uncuttable", children=list(_hairs(lambda: _tufts(preset), tuft_cards, worry)))])
 
-    return [preset_node(preset) for preset in PRESETS]
+    return [preset_node(preset) for preset in PRESETS], worry

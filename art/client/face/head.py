@@ -34,6 +34,7 @@ def write_head():
              _part("Teeth", teeth_and_tongue, "teeth"), _part("Fangs", fangs, "teeth")]
     pivots = Node("Pivots", children=[Node(name, translation=on_face(xy)[0] * METRES_PER_UNIT)
                                       for name, xy in _PIVOTS.items()])
-    brows = Node("Brows", children=brow_presets())
+    presets, worry = brow_presets()
+    brows = Node("Brows", children=presets)
     pimples = Node("Pimples", children=pimple_sets())
-    write_model("models/client/head.glb", [*parts, brows, pimples, area_hints(), pivots])
+    write_model("models/client/head.glb", [*parts, brows, pimples, area_hints(), pivots], [worry])
