@@ -28,8 +28,8 @@ struct JsonForm {
 }  // namespace
 
 std::string JavaValue::TypeName() const {
-    static constexpr std::array kNames{"null",   "boolean",  "int",    "long",  "float",
-                                       "String", "String[]", "long[]", "byte[]"};
+    static constexpr std::array kNames{"null",   "boolean",  "int",   "long",   "float",
+                                       "String", "String[]", "int[]", "long[]", "byte[]"};
     const JavaRef* object = std::get_if<JavaRef>(&_held);
     return object != nullptr ? (*object)->ClassName() : kNames.at(_held.index());
 }

@@ -25,6 +25,8 @@ public:
 using JavaRef = std::shared_ptr<JavaObject>;
 /// `String[]`, whose elements may be null.
 using JavaStrings = std::vector<std::optional<std::string>>;
+/// `int[]`.
+using JavaInts = std::vector<int>;
 /// `long[]`.
 using JavaLongs = std::vector<std::int64_t>;
 /// `byte[]`.
@@ -33,8 +35,8 @@ using JavaBytes = std::vector<std::uint8_t>;
 /// An argument or a result that crosses the bridge. Nothing is converted: an `int` is no `long`, and no `float`.
 class JavaValue {
 public:
-    using Held = std::variant<std::monostate, bool, int, std::int64_t, float, std::string, JavaStrings, JavaLongs,
-                              JavaBytes, JavaRef>;
+    using Held = std::variant<std::monostate, bool, int, std::int64_t, float, std::string, JavaStrings, JavaInts,
+                              JavaLongs, JavaBytes, JavaRef>;
 
     JavaValue() = default;
     JavaValue(std::nullptr_t) {}
@@ -47,7 +49,7 @@ public:
     template <class T>
         requires std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, std::int64_t> ||
                  std::same_as<T, float> || std::same_as<T, std::string> || std::same_as<T, JavaStrings> ||
-                 std::same_as<T, JavaLongs> || std::same_as<T, JavaBytes>
+                 std::same_as<T, JavaInts> || std::same_as<T, JavaLongs> || std::same_as<T, JavaBytes>
     JavaValue(T value) : _held(std::move(value)) {}
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(_held); }
