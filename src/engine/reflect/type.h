@@ -54,6 +54,23 @@ struct Field {
         return *this;
     }
 
+    /// Attaches a mark, which is a value of any type, for tools to find.
+    Field& Mark(std::any mark) {
+        marks.push_back(std::move(mark));
+        return *this;
+    }
+
+    /// Null when the field has no mark of that type.
+    template <class T>
+    const T* FindMark() const {
+        for (const std::any& mark : marks) {
+            if (const T* found = std::any_cast<T>(&mark)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     const void* In(const void* record) const { return address(const_cast<void*>(record)); }
     void* In(void* record) const { return address(record); }
 
@@ -62,6 +79,7 @@ struct Field {
     std::function<void*(void* record)> address;
     std::optional<std::pair<double, double>> range;
     bool isRequired = false;
+    std::vector<std::any> marks;
 };
 
 struct BaseType {

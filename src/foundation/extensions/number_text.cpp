@@ -32,6 +32,12 @@ std::string_view Trim(std::string_view text) {
     return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
 }
 
+std::optional<unsigned> ParseHex(std::string_view digits) {
+    unsigned number = 0;
+    const auto [stop, error] = std::from_chars(digits.begin(), digits.end(), number, 16);
+    return error == std::errc() && stop == digits.end() ? std::optional(number) : std::nullopt;
+}
+
 std::string RoundTripText(float value) {
     return ShortestText(value, 7);
 }

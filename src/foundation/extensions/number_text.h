@@ -27,6 +27,9 @@ std::optional<Number> ParseNumber(std::string_view text) {
     return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
 }
 
+/// Hexadecimal digits and nothing else.
+std::optional<unsigned> ParseHex(std::string_view digits);
+
 // The shortest text that reads back as the same number: "0.1", "1E+20", "NaN", "-Infinity".
 std::string RoundTripText(float value);
 std::string RoundTripText(double value);
