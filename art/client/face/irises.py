@@ -1,4 +1,4 @@
-"""The picture on the eyeballs. Lid shadow and catchlights are the shader's, as they do not move with a glance."""
+"""The picture on the eyeballs. The lid's shadow is in their vertices, and the catchlights are the shader's."""
 
 from dataclasses import dataclass
 

@@ -59,7 +59,7 @@ def _disc(stops):
 def write_pimple_textures():
     for name, (bead, mound) in _LOOKS.items():
         rim, centre = palette.mix(bead, mound, 0.35), palette.mix(mound, bead, 0.18)
-        top = _disc([(0.0, bead), (0.55, bead), (0.82, rim), (0.97, rim, 0)])
+        top = _disc([(0.0, bead), (0.55, bead), (0.95, rim)])
         bottom = _disc([(0.0, centre), (0.32, mound, 0.95), (0.56, mound, 0.55), (0.76, mound, 0.16), (0.96, mound, 0)])
         for part, drawing in (("top", top), ("bottom", bottom)):
             painting.write_layer(f"textures/client/pimples/{name}_{part}.png", drawing, pixels=64)

@@ -1,0 +1,16 @@
+// Brow hairs take the hair's colour, some shades deeper so that blond brows still frame the eyes.
+
+#include "include/surface.glsl"
+
+uniform sampler2D _MainTex;
+uniform vec4 _EmissionColor;
+uniform float _Lightness;
+
+void main() {
+    vec4 hair = straight(texture(_MainTex, vUv, -0.5));
+    vec3 color = toLinear(_Color.rgb * hair.rgb);
+#ifdef _EMISSION
+    color += toLinear(_EmissionColor.rgb);
+#endif
+    finish(toScreen(color * _Lightness), hair.a);
+}

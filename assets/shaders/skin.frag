@@ -1,0 +1,5 @@
+#include "include/surface.glsl"
+
+void main() {
+    finish(vColor.rgb, 1.0);
+}
