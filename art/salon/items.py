@@ -24,13 +24,17 @@ def _baked(mesh, reach=0.22):
     return bake_occlusion([mesh], reach, rays=64, strength=0.7)[0]
 
 
-def _write_group(name, variants, pivot, root="Root"):
-    """`variants` holds each level's meshes in room space. The root stands at `pivot`, which they collapse into."""
-    levels = [
+def _levels(variants, pivot=(0, 0, 0)):
+    """`variants` holds each level's meshes in room space. Their nodes have their origin at `pivot`."""
+    return [
         Node(f"Level{level}", [mesh.moved(*-np.array(pivot)) for mesh in merge_by_material(meshes)])
         for level, meshes in enumerate(variants)
     ]
-    write_model(f"models/room/{name}.glb", [Node(root, children=levels, translation=pivot)])
+
+
+def _write_group(name, variants, pivot):
+    """The root stands at `pivot`, which the variants collapse into."""
+    write_model(f"models/room/{name}.glb", [Node("Root", children=_levels(variants, pivot), translation=pivot)])
 
 
 def build_furniture(name, builders, pivot, wall_span):
@@ -69,7 +73,7 @@ def build_walls():
         variants.append([shell.papered_walls(level), shell.mouldings(level), *dressing, *shadows, sunlight])
         write_png(f"textures/room/wall_{level}.png", wallpapers.wallpaper(level), 256, 1280)
         write_png(f"textures/room/pictures_{level}.png", pictures.sheet(level), 1024, 256)
-    _write_group("walls", variants, (0, 0, 0), root="Walls")
+    write_model("models/room/walls.glb", _levels(variants))
     atlas.write()
 
 
@@ -80,7 +84,7 @@ def build_floors():
         Node(f"Level{level}", [mesh.moved(y=depth) for mesh in shell.floor(level)], translation=(0, -depth, 0))
         for level in LEVELS
     ]
-    write_model("models/room/floors.glb", [Node("Floors", children=levels)])
+    write_model("models/room/floors.glb", levels)
     for level in LEVELS:
         write_png(f"textures/room/floor_{level}.png", floorings.floor_tile(level), 512)
         write_png(f"textures/room/rug_{level}.png", floorings.rug(level), 768)
