@@ -13,6 +13,7 @@
 #include "engine/platform/java_bridge.h"
 #include "engine/platform/network.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/web.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
@@ -35,6 +36,7 @@ struct Application::Systems {
     JavaBridge javaBridge;
     Mixer mixer{options.hasSound};
     Assets assets{options.assetFolders, options.settingsOverrides};
+    Web web;
     Timers timers;
     Routines routines;
     Tweens tweens;
@@ -71,6 +73,7 @@ void Application::RunFrame() {
     Systems& systems = *_systems;
     systems.time.BeginFrame();
     systems.mainLoop.RunPostedCalls();
+    systems.web.Poll();
     systems.userInterface.ProcessInput();
 
     systems.scene.RunStartHooks();

@@ -7,16 +7,13 @@
 #include "engine/platform/device.h"
 
 namespace engine {
-namespace {
 
-bool IsLoopback(std::string_view host) {
+bool Network::IsLoopback(std::string_view host) {
     if (in_addr address{}; inet_pton(AF_INET, std::string(host).c_str(), &address) == 1) {
         return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
     }
     return host == "localhost" || host == "::1" || host == "[::1]";
 }
-
-}  // namespace
 
 bool Network::MayReach(std::string_view host) {
     return Device::IsOnline() && (!IsLoopbackOnly() || IsLoopback(host));

@@ -15,6 +15,7 @@ public:
 
     explicit Network(bool isLoopbackOnly) : _isLoopbackOnly(isLoopbackOnly) {}
 
+    static bool IsLoopback(std::string_view host);
     static bool IsLoopbackOnly() { return Current()._isLoopbackOnly; }
     /// False for every host while the phone is offline, and for all but loopback in a run that is kept to it.
     static bool MayReach(std::string_view host);
