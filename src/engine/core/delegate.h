@@ -74,6 +74,16 @@ private:
     std::optional<Ref<const Object>> _owner;
 };
 
+/// `callable` as a plain callback that does nothing once `owner` is gone.
+template <class Callable>
+auto WhileAlive(const Object* owner, Callable callable) {
+    return [owner = Ref<const Object>(owner), callable = std::move(callable)](const auto&... arguments) {
+        if (owner) {
+            callable(arguments...);
+        }
+    };
+}
+
 /// A callback without arguments. May be empty wherever a signature says so.
 using Action = std::function<void()>;
 

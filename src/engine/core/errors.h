@@ -35,6 +35,11 @@ public:
     using Error::Error;
 };
 
+class KeyNotFoundError : public Error {
+public:
+    using Error::Error;
+};
+
 class NotSupportedError : public Error {
 public:
     using Error::Error;

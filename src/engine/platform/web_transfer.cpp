@@ -26,8 +26,7 @@ std::size_t Deliver(char* bytes, std::size_t size, std::size_t count, void* tran
 
 }  // namespace
 
-WebTransfer::WebTransfer(CURLM* multi, const WebRequest& request, const WebAddress& address)
-    : _multi(multi) {
+WebTransfer::WebTransfer(CURLM* multi, const WebRequest& request, const WebAddress& address) : _multi(multi) {
     Set(CURLOPT_URL, address.text.c_str());
     Describe(request);
     SetSafeguards(address);

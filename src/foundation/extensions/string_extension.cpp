@@ -93,6 +93,11 @@ std::uint16_t ParseUShort(std::string_view str, std::uint16_t defaultValue) {
     return ParseNumber<std::uint16_t>(str).value_or(defaultValue);
 }
 
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](unsigned char byte) { return std::tolower(byte); };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
 int IndexOf(std::string_view s, const std::function<bool(char)>& callback) {
     const auto found = std::ranges::find_if(s, callback);
     return found == s.end() ? -1 : static_cast<int>(found - s.begin());

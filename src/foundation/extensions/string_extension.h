@@ -31,6 +31,9 @@ float ParseFloat(std::string_view str, float defaultValue = 0.0f);
 int ParseInt(std::string_view str, int defaultValue = 0);
 std::uint16_t ParseUShort(std::string_view str, std::uint16_t defaultValue = 0);
 
+/// For ASCII letters.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
 inline bool IsNullOrEmpty(std::string_view s) {
     return s.empty();
 }
