@@ -14,6 +14,7 @@
 #include "engine/platform/network.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/web.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
@@ -41,10 +42,17 @@ struct Application::Systems {
     Routines routines;
     Tweens tweens;
     Physics physics;
+    Rendering rendering;
     Input input;
     Interface userInterface;
 
     Scene scene;
+
+    void Draw(Rendering::Quality quality) {
+        rendering.DrawCameras(quality);
+        userInterface.Draw();
+        rendering.DrawInterfaceParticles();
+    }
 };
 
 Application::Application(ApplicationOptions options, const Clock& clock) : _options(std::move(options)) {
@@ -85,13 +93,26 @@ void Application::RunFrame() {
     systems.routines.ResumeDue();
     systems.timers.RunDueCalls();
     systems.tweens.Advance();
+    systems.rendering.AdvanceParticles();
 
     systems.scene.RunHook(RepeatedHook::LateFrame);
     systems.userInterface.RunGuiPass();
+    if (_options.drawsEveryFrame) {
+        DrawFrame();
+    }
 
     systems.scene.EndFrame();
     systems.preferences.WriteBehind();
     RethrowFatalError();
+}
+
+void Application::DrawFrame() {
+    _systems->Draw(Rendering::Quality::Live);
+}
+
+Bitmap Application::TakePicture() {
+    _systems->Draw(Rendering::Quality::Still);
+    return Gpu::Current().ReadTarget();
 }
 
 void Application::SetPaused(bool isPaused) {

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Bitmap;
+
 struct ApplicationOptions {
     std::vector<std::filesystem::path> assetFolders;
     /// May be empty.
@@ -19,6 +21,8 @@ struct ApplicationOptions {
     PixelSize screenSize{540, 960};
     std::uint64_t seed = 0;
     bool isDevelopmentBuild = false;
+    /// Needs a `Gpu`. Otherwise the screen is drawn only when the host asks; render textures work either way.
+    bool drawsEveryFrame = false;
     /// Whether to open the sound device.
     bool hasSound = false;
     /// Any host but loopback fails at once, as with no network.
@@ -47,6 +51,10 @@ public:
     /// Reads every settings file and scene, so that a broken one stops the start rather than the game.
     void LoadAllContent();
     void RunFrame();
+    /// Draws the screen as things stand. Needs a `Gpu`.
+    void DrawFrame();
+    /// Draws the screen with smooth edges, whatever that costs, and reads it back. Needs a `Gpu`.
+    Bitmap TakePicture();
     /// Going to the background and coming back. The host runs no frames in between.
     void SetPaused(bool isPaused);
     void SetFocused(bool hasFocus);

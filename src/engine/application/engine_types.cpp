@@ -6,6 +6,11 @@
 #include "engine/platform/remote_settings.h"
 #include "engine/platform/service_addresses.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/render/camera.h"
+#include "engine/render/fog.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particles/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -15,6 +20,7 @@ namespace engine {
 
 void RegisterEngineTypes() {
     TypeRegistry::Add<Button, Canvas, EventTrigger, Image, RawImage, RectTransform, Text, Toggle>();
+    TypeRegistry::Add<Camera, Fog, MeshRenderer, ParticleSystem, SpriteRenderer>();
     TypeRegistry::Add<AudioSource, RemoteSettings, ServiceAddresses>();
     TypeRegistry::Add<ProjectSettings, SphereCollider>();
 }

@@ -7,6 +7,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/render/model.h"
 #include "engine/scene/object_reference.h"
 
 namespace engine {
@@ -54,6 +55,9 @@ private:
                         "components", "children", "edit"});
         if (const auto nested = node.Find("template")) {
             ApplyTemplate(*nested, object);
+        }
+        if (const auto model = node.Or<std::shared_ptr<Model>>("model", nullptr)) {
+            model->ExpandInto(object);
         }
         ApplyProperties(node, object);
         if (const auto components = node.Find("components")) {

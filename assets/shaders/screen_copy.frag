@@ -1,0 +1,31 @@
+// Brings what the cameras drew to the screen. With SMOOTH_EDGES it blurs along steps in brightness, which stands in
+// for multisampling where that costs too much.
+
+in vec2 vUv;
+
+uniform sampler2D _MainTex;
+uniform vec2 _TexelSize;
+
+out vec4 fragment;
+
+vec3 colorAt(vec2 pixels) {
+    return texture(_MainTex, vUv + pixels * _TexelSize).rgb;
+}
+
+void main() {
+#ifdef SMOOTH_EDGES
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(_MainTex, 0) - 1;
+    float left = texelFetch(_MainTex, max(pixel - ivec2(1, 0), 0), 0).g;
+    float right = texelFetch(_MainTex, min(pixel + ivec2(1, 0), last), 0).g;
+    float below = texelFetch(_MainTex, max(pixel - ivec2(0, 1), 0), 0).g;
+    float above = texelFetch(_MainTex, min(pixel + ivec2(0, 1), last), 0).g;
+
+    // Across the gradient lies the edge. Faint gradients give a short step, and so stay sharp.
+    vec2 along = vec2(below - above, right - left);
+    along *= 0.7 / max(length(along), 0.06);
+    fragment = vec4((colorAt(along) + colorAt(-along)) * 0.5, 1.0);
+#else
+    fragment = vec4(texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).rgb, 1.0);
+#endif
+}

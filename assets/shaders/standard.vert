@@ -1,0 +1,5 @@
+#include "include/vertex.glsl"
+
+void main() {
+    placeVertex();
+}

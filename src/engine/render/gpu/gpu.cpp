@@ -1,0 +1,100 @@
+#include "engine/render/gpu/gpu.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/gpu/program.h"
+#include "engine/render/mesh.h"
+#include "engine/render/normal_matrix.h"
+
+namespace engine {
+namespace {
+
+std::uint32_t NextContextNumber() {
+    static std::uint32_t count = 0;
+    return ++count;
+}
+
+bool IsSoftwareRenderer(std::string_view name) {
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](const char* known) { return name.find(known) != std::string_view::npos; });
+}
+
+void Switch(GLenum capability, bool isOn) {
+    isOn ? glEnable(capability) : glDisable(capability);
+}
+
+void Apply(const DrawState& state) {
+    Switch(GL_CULL_FACE, !state.isTwoSided);
+    Switch(GL_DEPTH_TEST, state.testsDepth || state.writesDepth);
+    glDepthFunc(state.testsDepth ? GL_LEQUAL : GL_ALWAYS);
+    glDepthMask(state.writesDepth ? GL_TRUE : GL_FALSE);
+    Switch(GL_BLEND, state.blend != Blend::Opaque);
+    // Shaders give premultiplied alpha.
+    const GLenum kept = state.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+    glBlendFuncSeparate(GL_ONE, kept, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+Gpu::Gpu() : _contextNumber(NextContextNumber()) {
+    _isSoftware = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    glDisable(GL_DITHER);
+}
+
+void Gpu::SetTarget(unsigned framebuffer, PixelSize size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.width, size.height);
+    _targetSize = size;
+    _view = {.projection = glm::ortho(0.0f, static_cast<float>(size.width), 0.0f, static_cast<float>(size.height))};
+}
+
+void Gpu::Clear(std::optional<Color> color) {
+    if (color) {
+        glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    }
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void Gpu::Draw(const Surface& surface, const Mesh& mesh, const MeshPart& part, const Matrix4& objectToWorld) {
+    mesh.Buffer().Bind();
+    DrawTriangles(surface, objectToWorld, part.firstIndex, part.indexCount);
+}
+
+void Gpu::Draw(const Surface& surface, const Geometry& geometry) {
+    if (!geometry.indices.empty()) {
+        _passingGeometry.Upload(geometry, /*isPassing=*/true);
+        DrawTriangles(surface, Matrix4(1.0f), 0, geometry.indices.size());
+    }
+}
+
+void Gpu::DrawTriangles(const Surface& surface, const Matrix4& objectToWorld, std::size_t firstIndex,
+                        std::size_t indexCount) {
+    surface.material->GetProgram().Use(_view, objectToWorld, *surface.material, surface.texture);
+    Apply(surface.state);
+    glFrontFace(IsMirroring(objectToWorld) ? GL_CCW : GL_CW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+    ++_counts.drawCalls;
+    _counts.triangles += static_cast<int>(indexCount / 3);
+}
+
+Bitmap Gpu::ReadTarget() const {
+    Bitmap picture(_targetSize);
+    glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    for (Pixel& pixel : picture.Pixels()) {
+        if (pixel.a != 0 && pixel.a != 255) {
+            pixel = Pixel(glm::min(glm::ivec3(pixel) * 255 / int{pixel.a}, 255), pixel.a);
+        }
+    }
+    return picture;
+}
+
+void Gpu::Finish() const {
+    glFinish();
+}
+
+}  // namespace engine

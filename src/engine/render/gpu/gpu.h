@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/service.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/gpu/geometry_buffer.h"
+#include "engine/render/gpu/view.h"
+#include "engine/render/material.h"
+
+namespace engine {
+
+class Mesh;
+struct MeshPart;
+
+/// What a draw call's triangles look like.
+struct Surface {
+    bool operator==(const Surface&) const = default;
+
+    const Material* material = nullptr;
+    /// If any, it stands in for the material's "_MainTex".
+    const Texture* texture = nullptr;
+    DrawState state;
+};
+
+struct DrawCounts {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// The graphics device. A host makes one once its OpenGL ES 3.0 context is current, and ends it before the context.
+/// The context's own framebuffer is the screen. While none exists, the engine draws nothing.
+class Gpu final : public Service<Gpu> {
+public:
+    Gpu();
+
+    /// Differs from that of every context before.
+    std::uint32_t ContextNumber() const { return _contextNumber; }
+    bool IsSoftware() const { return _isSoftware; }
+
+    /// Also sets a view in the target's pixels.
+    void SetTarget(unsigned framebuffer, PixelSize size);
+    void TargetScreen() { SetTarget(0, Screen::Size()); }
+    void SetView(const View& view) { _view = view; }
+    /// Clears the depth, and the colour if one is given.
+    void Clear(std::optional<Color> color);
+
+    void Draw(const Surface& surface, const Mesh& mesh, const MeshPart& part, const Matrix4& objectToWorld);
+    /// For geometry in world space that is made anew each time.
+    void Draw(const Surface& surface, const Geometry& geometry);
+
+    Bitmap ReadTarget() const;
+    /// Waits until all that was asked for is drawn.
+    void Finish() const;
+    /// Since the last call.
+    DrawCounts TakeCounts() { return std::exchange(_counts, {}); }
+
+private:
+    void DrawTriangles(const Surface& surface, const Matrix4& objectToWorld, std::size_t firstIndex,
+                       std::size_t indexCount);
+
+    std::uint32_t _contextNumber;
+    bool _isSoftware = false;
+    PixelSize _targetSize;
+    View _view;
+    GeometryBuffer _passingGeometry;
+    DrawCounts _counts;
+};
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/render/mesh_renderer.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/normal_matrix.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {
+    type.Field("mesh", &MeshRenderer::_mesh).Required();
+    type.Field("materials", &MeshRenderer::_materials);
+    type.Field("morphWeights", &MeshRenderer::_morphWeights);
+    type.Field("joints", &MeshRenderer::_joints);
+    type.Field("inverseBindMatrices", &MeshRenderer::_inverseBindMatrices);
+    type.Check(&MeshRenderer::Check);
+}
+
+void MeshRenderer::Check() const {
+    if (_materials.size() != _mesh->Parts().size() || std::ranges::count(_materials, nullptr) > 0) {
+        throw DataError(fmt::format("the mesh takes {} materials", _mesh->Parts().size()));
+    }
+    if (_morphWeights.size() != _mesh->MorphTargets().size()) {
+        throw DataError(fmt::format("the mesh takes {} morph weights", _mesh->MorphTargets().size()));
+    }
+    if (_joints.size() != _inverseBindMatrices.size()) {
+        throw DataError(fmt::format("the skin takes {} joints", _inverseBindMatrices.size()));
+    }
+}
+
+void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh, std::vector<std::shared_ptr<Material>> materials) {
+    _mesh = std::move(mesh);
+    _materials = std::move(materials);
+    _morphWeights.assign(_mesh->MorphTargets().size(), 0.0f);
+    _ownsMaterial = false;
+    ++_shapeVersion;
+}
+
+void MeshRenderer::SetSkin(std::vector<Ref<Transform>> joints, std::vector<Matrix4> inverseBindMatrices) {
+    _joints = std::move(joints);
+    _inverseBindMatrices = std::move(inverseBindMatrices);
+}
+
+const std::shared_ptr<Material>& MeshRenderer::OwnMaterial() {
+    if (!std::exchange(_ownsMaterial, true)) {
+        _materials.at(0) = std::make_shared<Material>(*SharedMaterial());
+    }
+    return SharedMaterial();
+}
+
+std::optional<std::size_t> MeshRenderer::FindMorph(std::string_view name) const {
+    const std::span<const MorphTarget> targets = _mesh->MorphTargets();
+    const auto found = std::ranges::find(targets, name, &MorphTarget::name);
+    return found != targets.end() ? std::optional<std::size_t>(found - targets.begin()) : std::nullopt;
+}
+
+void MeshRenderer::SetMorphWeight(std::size_t index, float weight) {
+    if (std::exchange(_morphWeights.at(index), weight) != weight) {
+        ++_shapeVersion;
+    }
+}
+
+void MeshRenderer::SetMorphWeight(std::string_view name, float weight) {
+    const std::optional<std::size_t> index = FindMorph(name);
+    if (!index) {
+        throw ArgumentError(fmt::format("{} has no morph target \"{}\"", Path(), name));
+    }
+    SetMorphWeight(*index, weight);
+}
+
+bool MeshRenderer::IsMorphed() const {
+    return std::ranges::any_of(_morphWeights, [](float weight) { return weight != 0.0f; });
+}
+
+std::span<const Vertex> MeshRenderer::Vertices() const {
+    if (!IsMorphed()) {
+        return _mesh->Vertices();
+    }
+    if (std::exchange(_morphedVersion, _shapeVersion) != _shapeVersion) {
+        _morphed.assign(_mesh->Vertices().begin(), _mesh->Vertices().end());
+        for (std::size_t target = 0; target < _morphWeights.size(); ++target) {
+            const float weight = _morphWeights[target];
+            if (weight == 0.0f) {
+                continue;
+            }
+            for (const MorphTarget::Shift& shift : _mesh->MorphTargets()[target].shifts) {
+                _morphed[shift.vertex].position += shift.position * weight;
+                _morphed[shift.vertex].normal += shift.normal * weight;
+            }
+        }
+    }
+    return _morphed;
+}
+
+void MeshRenderer::Collect(DrawList& list) {
+    if (!_mesh) {
+        return;
+    }
+    const bool isSkinned = !_joints.empty();
+    const Matrix4& localToWorld = GetTransform().LocalToWorld();
+    // Joints may carry a skinned mesh anywhere, so its bounds say nothing.
+    if (isSkinned || list.CanSee(_mesh->GetBounds(), localToWorld)) {
+        const Vector3 centre = localToWorld * Vector4(_mesh->GetBounds().Centre(), 1.0f);
+        for (std::size_t i = 0; i < _materials.size(); ++i) {
+            list.AddMeshPart(*_materials[i], centre, *this, _mesh->Parts()[i], isSkinned || IsMorphed());
+        }
+    }
+}
+
+void MeshRenderer::AppendInWorld(const MeshPart& part, Geometry& geometry) const {
+    const std::size_t first = geometry.vertices.size();
+    const std::span<const Vertex> local = Vertices().subspan(part.firstVertex, part.vertexCount);
+    geometry.vertices.insert(geometry.vertices.end(), local.begin(), local.end());
+    const std::span<Vertex> vertices = std::span(geometry.vertices).subspan(first);
+
+    const Matrix4& localToWorld = GetTransform().LocalToWorld();
+    if (_joints.empty()) {
+        const glm::mat3 normalToWorld = NormalMatrix(localToWorld);
+        for (Vertex& vertex : vertices) {
+            vertex.position = localToWorld * Vector4(vertex.position, 1.0f);
+            vertex.normal = normalToWorld * vertex.normal;
+        }
+    } else {
+        ApplySkin(part, vertices);
+    }
+
+    const std::size_t firstIndex = geometry.indices.size();
+    for (const std::uint32_t index : _mesh->Indices().subspan(part.firstIndex, part.indexCount)) {
+        geometry.indices.push_back(static_cast<std::uint32_t>(index - part.firstVertex + first));
+    }
+    if (IsMirroring(localToWorld)) {
+        std::ranges::reverse(std::span(geometry.indices).subspan(firstIndex));
+    }
+}
+
+void MeshRenderer::ApplySkin(const MeshPart& part, std::span<Vertex> vertices) const {
+    _jointMatrices.clear();
+    for (std::size_t i = 0; i < _joints.size(); ++i) {
+        const Transform& joint = _joints[i] ? *_joints[i] : GetTransform();
+        _jointMatrices.push_back(joint.LocalToWorld() * _inverseBindMatrices[i]);
+    }
+    const std::span<const JointWeights> skin = _mesh->Skin().subspan(part.firstVertex, part.vertexCount);
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        Matrix4 blend = _jointMatrices[skin[i].joints[0]] * skin[i].weights[0];
+        for (int slot = 1; slot < 4; ++slot) {
+            if (skin[i].weights[slot] != 0.0f) {
+                blend += _jointMatrices[skin[i].joints[slot]] * skin[i].weights[slot];
+            }
+        }
+        vertices[i].position = blend * Vector4(vertices[i].position, 1.0f);
+        vertices[i].normal = blend * Vector4(vertices[i].normal, 0.0f);
+    }
+}
+
+}  // namespace engine

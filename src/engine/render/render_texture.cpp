@@ -1,0 +1,112 @@
+#include "engine/render/render_texture.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/assets/assets.h"
+#include "engine/render/gpu/gpu.h"
+#include "engine/render/overlay.h"
+
+namespace engine {
+namespace {
+
+/// Every OpenGL ES 3.0 device has this many.
+constexpr int kSamples = 4;
+
+int ReadSide(const DataNode& node) {
+    const int pixels = node.As<int>();
+    if (pixels < 1 || pixels > 2048) {
+        node.Fail("expected a number from 1 to 2048");
+    }
+    return pixels;
+}
+
+GlObject AttachRenderbuffer(GLenum attachment, GLenum format, PixelSize size, int samples) {
+    GlObject buffer(GlObject::Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.width, size.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+    return buffer;
+}
+
+}  // namespace
+
+void RenderTexture::Describe(TypeBuilder<RenderTexture>& type) {
+    type.LoadWith([](const std::string& path) {
+        const DataNode file = Assets::ReadJson(path);
+        file.AllowOnly({"width", "height"});
+        return std::make_shared<RenderTexture>(PixelSize{ReadSide(file["width"]), ReadSide(file["height"])});
+    });
+}
+
+void RenderTexture::Clear(Color color) {
+    if (Gpu::Exists()) {
+        BindAsTarget();
+        Gpu::Current().Clear(color);
+        Gpu::Current().TargetScreen();
+    }
+}
+
+void RenderTexture::DrawTexture(const Rect& area, const Texture& texture, Color color) {
+    if (Gpu::Exists()) {
+        Geometry quad;
+        quad.AddQuad(MakeQuad(area, kWholeTexture, color));
+        BindAsTarget();
+        Overlay::Draw(quad, texture);
+        Gpu::Current().TargetScreen();
+    }
+}
+
+Bitmap RenderTexture::ReadPixels() const {
+    if (!Gpu::Exists()) {
+        return Bitmap(Size());
+    }
+    BindAsTarget();
+    Bitmap pixels = Gpu::Current().ReadTarget();
+    Gpu::Current().TargetScreen();
+    return pixels;
+}
+
+void RenderTexture::BeginScene(bool isMultisampled) {
+    if (!_scene.framebuffer || _scene.isMultisampled != isMultisampled) {
+        MakeSceneBuffers(isMultisampled);
+    }
+    Gpu::Current().SetTarget(_scene.framebuffer.Name(), Size());
+}
+
+void RenderTexture::EndScene() {
+    if (_scene.isMultisampled) {
+        BindAsTarget();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _scene.framebuffer.Name());
+        glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    Gpu::Current().TargetScreen();
+}
+
+void RenderTexture::Upload() const {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 Bitmap(Size()).Pixels().data());
+}
+
+void RenderTexture::BindAsTarget() const {
+    if (!_framebuffer) {
+        const GLuint texture = GlName();
+        _framebuffer = GlObject(GlObject::Kind::Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    }
+    Gpu::Current().SetTarget(_framebuffer.Name(), Size());
+}
+
+void RenderTexture::MakeSceneBuffers(bool isMultisampled) {
+    const GLuint texture = GlName();
+    _scene = {.framebuffer = GlObject(GlObject::Kind::Framebuffer), .isMultisampled = isMultisampled};
+    glBindFramebuffer(GL_FRAMEBUFFER, _scene.framebuffer.Name());
+    if (isMultisampled) {
+        _scene.color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, Size(), kSamples);
+    } else {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    }
+    _scene.depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, Size(), isMultisampled ? kSamples : 0);
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/math/rect.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// A texture that is drawn into, at once by the calls below or by a camera. It starts transparent. Without a graphics
+/// context nothing is drawn and it stays so. As an asset: `{ "width": 512, "height": 512 }`.
+class RenderTexture final : public Texture {
+public:
+    static void Describe(TypeBuilder<RenderTexture>& type);
+
+    explicit RenderTexture(PixelSize size) : Texture(size) {}
+
+    void Clear(Color color = kClear);
+    /// Blends `texture` over `area`, which is in pixels from the bottom left.
+    void DrawTexture(const Rect& area, const Texture& texture, Color color = kWhite);
+    Bitmap ReadPixels() const override;
+
+    /// What is drawn between these two has a depth buffer, and replaces the texture's contents.
+    void BeginScene(bool isMultisampled);
+    void EndScene();
+
+private:
+    struct SceneBuffers {
+        GlObject framebuffer;
+        GlObject color;
+        GlObject depth;
+        bool isMultisampled = false;
+    };
+
+    void Upload() const override;
+    void BindAsTarget() const;
+    void MakeSceneBuffers(bool isMultisampled);
+
+    mutable GlObject _framebuffer;
+    SceneBuffers _scene;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class DrawList;
+
+/// A component that cameras see while it is active.
+class Renderer : public Component {
+public:
+    /// Adds what there is to draw, if the list's camera can see it.
+    virtual void Collect(DrawList& list) = 0;
+
+protected:
+    void OnActivated() override;
+    void OnDeactivated() override;
+};
+
+}  // namespace engine

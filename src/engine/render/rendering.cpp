@@ -1,0 +1,95 @@
+#include "engine/render/rendering.h"
+
+#include "engine/assets/assets.h"
+#include "engine/render/camera.h"
+#include "engine/render/fog.h"
+#include "engine/render/overlay.h"
+#include "engine/render/particles/particle_system.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+namespace {
+
+Material& LoadOnce(std::shared_ptr<Material>& material, const char* path) {
+    if (!material) {
+        material = Assets::Load<Material>(path);
+    }
+    return *material;
+}
+
+}  // namespace
+
+Rendering::Rendering() = default;
+Rendering::~Rendering() = default;
+
+const Material& Rendering::SpriteMaterial() {
+    return LoadOnce(_spriteMaterial, "materials/engine/sprite.json");
+}
+
+void Rendering::AdvanceParticles() {
+    particleSystems.ForEach([](ParticleSystem& system) { system.Advance(); });
+}
+
+void Rendering::DrawCameras(Quality quality) {
+    for (const Camera* camera : cameras) {
+        if (camera->TargetTexture()) {
+            DrawIntoTarget(*camera);
+        }
+    }
+
+    Gpu& gpu = Gpu::Current();
+    if (!_picture || _picture->Size() != Screen::Size()) {
+        _picture = std::make_unique<RenderTexture>(Screen::Size());
+    }
+    const bool isMultisampled = quality == Quality::Still || !gpu.IsSoftware();
+    _picture->BeginScene(isMultisampled);
+    gpu.Clear(kBlack);
+    for (const Camera* camera : cameras) {
+        if (!camera->TargetTexture()) {
+            DrawView(*camera);
+        }
+    }
+    _picture->EndScene();
+    ShowOnScreen(isMultisampled ? LoadOnce(_copyMaterial, "materials/engine/screen_copy.json")
+                                : LoadOnce(_smoothingMaterial, "materials/engine/screen_smoothing.json"));
+}
+
+void Rendering::DrawInterfaceParticles() {
+    particleSystems.ForEach([](ParticleSystem& system) { system.DrawOverInterface(); });
+}
+
+void Rendering::DrawIntoTarget(const Camera& camera) {
+    if (Gpu::Exists()) {
+        camera.TargetTexture()->BeginScene(/*isMultisampled=*/true);
+        DrawView(camera);
+        camera.TargetTexture()->EndScene();
+    }
+}
+
+void Rendering::DrawView(const Camera& camera) {
+    View view{.worldToView = camera.WorldToView(), .projection = camera.ProjectionMatrix()};
+    if (fog && fog->IsActive() && camera.SeesFog()) {
+        view.fogColor = fog->GetColor();
+        view.fogDensity = fog->Density();
+    }
+    _list.Begin(view);
+    renderers.ForEach([&](Renderer& renderer) {
+        if (camera.CullingMask().Contains(renderer.Owner().GetLayer())) {
+            renderer.Collect(_list);
+        }
+    });
+    const bool clearsColor = camera.GetClearMode() == Camera::ClearMode::Color;
+    Gpu::Current().Clear(clearsColor ? std::optional(camera.BackgroundColor()) : std::nullopt);
+    _list.Draw();
+}
+
+void Rendering::ShowOnScreen(Material& material) {
+    const Vector2 size(_picture->Width(), _picture->Height());
+    material.SetVector("_TexelSize", Vector4(1.0f / size, 0.0f, 0.0f));
+    _screenQuad.Clear();
+    _screenQuad.AddQuad(MakeQuad({{}, size}, kWholeTexture, kWhite));
+    Overlay::Draw(_screenQuad, material, _picture.get());
+}
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+
+#include "engine/assets/assets.h"
+#include "engine/render/gpu/gpu.h"
+#include "engine/render/render_texture.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kBrokenPicture = "not a PNG or JPEG picture, or a broken one";
+
+std::shared_ptr<Texture> LoadTexture(const std::string& path) {
+    if (path.ends_with(".json")) {
+        return Assets::Load<RenderTexture>(path);
+    }
+    const std::optional<PixelSize> size = Bitmap::DecodeSize(Assets::ReadBytes(path));
+    if (!size) {
+        throw AssetError(path, kBrokenPicture);
+    }
+    return std::make_shared<Texture>(path, *size);
+}
+
+bool IsOpaquePixel(const Pixel& pixel) {
+    return pixel.a == 255;
+}
+
+void Premultiply(Pixel& pixel) {
+    const auto scaled = [&](std::uint8_t channel) {
+        return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+    };
+    pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
+}  // namespace
+
+void Texture::Describe(TypeBuilder<Texture>& type) {
+    type.LoadWith(&LoadTexture);
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const auto white = std::make_shared<Texture>(Bitmap({1, 1}, kWhite));
+    return white;
+}
+
+Texture::Texture(Bitmap pixels, bool hasMipMaps)
+    : _size(pixels.Size()), _pixels(std::move(pixels)), _hasMipMaps(hasMipMaps) {}
+
+Texture::Texture(std::string assetPath, PixelSize size)
+    : _assetPath(std::move(assetPath)), _size(size), _hasMipMaps(true) {}
+
+Bitmap Texture::ReadPixels() const {
+    std::optional<Bitmap> pixels = _pixels ? _pixels : Bitmap::Decode(Assets::ReadBytes(_assetPath));
+    if (!pixels) {
+        throw AssetError(_assetPath, kBrokenPicture);
+    }
+    return *std::move(pixels);
+}
+
+void Texture::Update(int x, int y, const Bitmap& patch) {
+    if (!_pixels) {
+        _pixels = ReadPixels();
+    }
+    _pixels->Paste(x, y, patch);
+    if (_glTexture) {
+        Bind();
+        UploadPatch(x, y, patch);
+    }
+}
+
+void Texture::Preload() const {
+    if (Gpu::Exists() && !_glTexture) {
+        Bind();
+    }
+}
+
+void Texture::Bind(bool repeats) const {
+    const bool isNew = !_glTexture;
+    if (isNew) {
+        _glTexture = GlObject(GlObject::Kind::Texture);
+    }
+    glBindTexture(GL_TEXTURE_2D, _glTexture.Name());
+    if (isNew) {
+        // Blending two mip maps doubles the cost of a texture in software.
+        const GLint mipFilter = Gpu::Current().IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _hasMipMaps ? mipFilter : GL_LINEAR);
+        Upload();
+    }
+    if (std::exchange(_repeats, repeats) != repeats || isNew) {
+        const GLint wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    }
+}
+
+unsigned Texture::GlName() const {
+    Preload();
+    return _glTexture.Name();
+}
+
+void Texture::Upload() const {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    _isOpaque = true;
+    UploadPatch(0, 0, ReadPixels());
+}
+
+void Texture::UploadPatch(int x, int y, Bitmap patch) const {
+    if (!std::ranges::all_of(patch.Pixels(), IsOpaquePixel)) {
+        _isOpaque = false;
+        std::ranges::for_each(patch.Pixels(), Premultiply);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.Width(), patch.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    patch.Pixels().data());
+    if (_hasMipMaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+}  // namespace engine

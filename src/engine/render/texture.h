@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/reflect/type_builder.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/gpu/gl_object.h"
+
+namespace engine {
+
+/// A picture to draw with. As an asset it is a PNG or JPEG file, whose header is checked when it is loaded and which
+/// is decoded when it is first used; or the JSON file of a `RenderTexture`. Shaders see it with premultiplied alpha.
+class Texture {
+public:
+    static void Describe(TypeBuilder<Texture>& type);
+    /// One opaque white pixel.
+    static const std::shared_ptr<Texture>& White();
+
+    explicit Texture(Bitmap pixels, bool hasMipMaps = false);
+    Texture(std::string assetPath, PixelSize size);
+    Texture(const Texture&) = delete;
+    virtual ~Texture() = default;
+
+    PixelSize Size() const { return _size; }
+    int Width() const { return _size.width; }
+    int Height() const { return _size.height; }
+
+    virtual Bitmap ReadPixels() const;
+    /// Replaces the pixels from that lower left corner on. Not for render textures.
+    void Update(int x, int y, const Bitmap& patch);
+    /// Decodes and uploads now, so that the first frame that shows the texture need not.
+    void Preload() const;
+    /// Whether every pixel is known to be opaque, which is only once the texture is uploaded.
+    bool IsOpaque() const { return _isOpaque; }
+
+    /// Makes it the texture of the active unit. Needs a context.
+    void Bind(bool repeats = false) const;
+
+protected:
+    explicit Texture(PixelSize size) : _size(size) {}
+
+    unsigned GlName() const;
+
+private:
+    /// Gives the bound texture its storage and contents.
+    virtual void Upload() const;
+    void UploadPatch(int x, int y, Bitmap patch) const;
+
+    std::string _assetPath;
+    PixelSize _size;
+    /// Absent for a file that was never changed: it can be decoded again.
+    std::optional<Bitmap> _pixels;
+    bool _hasMipMaps = false;
+    mutable GlObject _glTexture;
+    mutable bool _isOpaque = false;
+    mutable std::optional<bool> _repeats;
+};
+
+}  // namespace engine

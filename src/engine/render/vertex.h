@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/vector.h"
+
+namespace engine {
+
+/// What every shader is fed.
+struct Vertex {
+    Vector3 position{};
+    Vector3 normal = -kForward;
+    /// Of a model: linear albedo, and baked occlusion as alpha. Of a flat picture: an sRGB colour with straight alpha.
+    Vector4 color{1.0f};
+    Vector2 uv{};
+};
+
+/// Triangles. Seen from the front their corners run clockwise, so that `cross(b - a, c - a)` points outwards.
+struct Geometry {
+    /// The corners run lower left, lower right, upper right, upper left.
+    void AddQuad(const std::array<Vertex, 4>& corners) {
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        vertices.insert(vertices.end(), corners.begin(), corners.end());
+        indices.insert(indices.end(), {first, first + 2, first + 1, first, first + 3, first + 2});
+    }
+
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+    }
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+}  // namespace engine
