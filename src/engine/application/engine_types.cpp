@@ -14,12 +14,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/row.h"
 #include "engine/ui/text.h"
 
 namespace engine {
 
 void RegisterEngineTypes() {
-    TypeRegistry::Add<Button, Canvas, EventTrigger, Image, RawImage, RectTransform, Text, Toggle>();
+    TypeRegistry::Add<Button, Canvas, EventTrigger, Image, RawImage, RectTransform, Row, Text, Toggle>();
     TypeRegistry::Add<Camera, Fog, MeshRenderer, ParticleSystem, SpriteRenderer>();
     TypeRegistry::Add<AudioSource, RemoteSettings, ServiceAddresses>();
     TypeRegistry::Add<ProjectSettings, SphereCollider>();

@@ -15,7 +15,9 @@ struct Rect {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
-    Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    /// A part of this rectangle, given in shares of its size; and the other way round.
+    Rect Part(const Rect& shares) const { return {min + Size() * shares.min, min + Size() * shares.max}; }
+    Rect SharesOf(const Rect& part) const { return {(part.min - min) / Size(), (part.max - min) / Size()}; }
 
     bool operator==(const Rect&) const = default;
 

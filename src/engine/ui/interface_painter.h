@@ -33,7 +33,6 @@ private:
     Batch& BatchFor(const Texture& texture, const Rect& bounds);
 
     GlyphAtlas _glyphs;
-    std::shared_ptr<Texture> _white;
     /// Those from `_batchCount` on are kept for their memory.
     std::vector<Batch> _batches;
     std::size_t _batchCount = 0;
