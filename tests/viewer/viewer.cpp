@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/core/files.h"
 #include "engine/render/gpu/offscreen_context.h"
@@ -41,6 +42,16 @@ void ReportCost(engine::Application& application) {
     fmt::print("{} draw calls, {} triangles, {:.1f} ms\n", counts.drawCalls, counts.triangles, best.count());
 }
 
+void SetParameter(const std::string& assignment) {
+    const std::size_t equals = assignment.find('=');
+    const std::string name = assignment.substr(0, equals);
+    for (engine::Animator* animator : engine::Scene::FindAll<engine::Animator>()) {
+        if (animator->HasParameter(name)) {
+            animator->SetInteger(name, equals != std::string::npos ? std::atoi(&assignment[equals + 1]) : 1);
+        }
+    }
+}
+
 void Draw(const Request& request) {
     const engine::PixelSize size{request.size.first, request.size.second};
     const engine::OffscreenContext context(size);
@@ -52,6 +63,7 @@ void Draw(const Request& request) {
     });
     engine::Scene::Copy(engine::Assets::Load<engine::Template>(request.scene)->Root());
     host.Step();
+    std::ranges::for_each(request.parameters, SetParameter);
     host.Pass(request.seconds);
 
     ReportCost(host.App());

@@ -1,5 +1,6 @@
 #include "engine/application/application.h"
 
+#include "engine/animation/animations.h"
 #include "engine/application/engine_types.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/project_settings.h"
@@ -41,6 +42,7 @@ struct Application::Systems {
     Timers timers;
     Routines routines;
     Tweens tweens;
+    Animations animations;
     Physics physics;
     Rendering rendering;
     Input input;
@@ -93,6 +95,7 @@ void Application::RunFrame() {
     systems.routines.ResumeDue();
     systems.timers.RunDueCalls();
     systems.tweens.Advance();
+    systems.animations.Advance();
     systems.rendering.AdvanceParticles();
 
     systems.scene.RunHook(RepeatedHook::LateFrame);

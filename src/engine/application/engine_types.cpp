@@ -1,7 +1,10 @@
 #include "engine/application/engine_types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "engine/assets/project_settings.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/platform/remote_settings.h"
 #include "engine/platform/service_addresses.h"
@@ -23,7 +26,8 @@ void RegisterEngineTypes() {
     TypeRegistry::Add<Button, Canvas, EventTrigger, Image, RawImage, RectTransform, Row, Text, Toggle>();
     TypeRegistry::Add<Camera, Fog, MeshRenderer, ParticleSystem, SpriteRenderer>();
     TypeRegistry::Add<AudioSource, RemoteSettings, ServiceAddresses>();
-    TypeRegistry::Add<ProjectSettings, SphereCollider>();
+    TypeRegistry::Add<Animator, ClipPlayer, MeshCollider, SphereCollider>();
+    TypeRegistry::Add<ProjectSettings>();
 }
 
 }  // namespace engine

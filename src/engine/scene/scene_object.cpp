@@ -25,6 +25,12 @@ void SceneObject::SetActive(bool isActive) {
     RefreshActivity();
 }
 
+void SceneObject::SetChildrenActive(bool isActive) {
+    for (int i = 0; i < ChildCount(); ++i) {
+        Child(i).SetActive(isActive);
+    }
+}
+
 SceneObject* SceneObject::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const auto child = std::ranges::find(_children, path.substr(0, slash), &SceneObject::_name);

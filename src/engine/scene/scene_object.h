@@ -37,6 +37,7 @@ public:
     bool IsActiveInHierarchy() const { return _isActiveInHierarchy; }
     /// Runs the hooks before it returns: every `OnCreated` that is due, then every `OnActivated`, in file order.
     void SetActive(bool isActive);
+    void SetChildrenActive(bool isActive);
 
     /// Null at the top of the scene or of a template.
     SceneObject* Parent() const { return _parent != nullptr && !_parent->_isSceneRoot ? _parent : nullptr; }
