@@ -28,6 +28,9 @@ public:
     /// Whether `Now(base)` has come to `moment`, forgiving the rounding that a sum of frame times gathers.
     static bool HasReached(double moment, TimeBase base) { return Now(base) >= moment - 1e-6; }
 
+    /// Real time read afresh, for hooks that run between frames, as on the return from the background.
+    static double SinceStartup() { return Current()._clock.Seconds() - Current()._startedAt; }
+
     static float Scale() { return Current()._scale; }
     static void SetScale(float scale);
 

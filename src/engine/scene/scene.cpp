@@ -168,6 +168,7 @@ void Scene::Replace(const std::string& path) {
     DestroyDoomed();
 
     _name = std::filesystem::path(path).stem().string();
+    _loadedAt = Time::Now();
     std::vector<Component*> components;
     for (auto& object : std::exchange(contents->_children, {})) {
         _root.Adopt(std::move(object)).SpreadActivity(components);

@@ -53,6 +53,8 @@ public:
     static void Load(std::string path);
     /// The file name of the loaded scene, without folder or ending.
     static const std::string& Name() { return Current()._name; }
+    /// In game time.
+    static float SecondsSinceLoad() { return static_cast<float>(Time::Now() - Current()._loadedAt); }
 
     // The application's side.
     void RunStartHooks();
@@ -75,6 +77,7 @@ private:
 
     SceneObject _root{""};
     std::string _name;
+    double _loadedAt = 0.0;
     std::optional<std::string> _nextScene;
     std::array<StableList<Component>, kRepeatedHookCount> _hookLists;
     std::vector<Ref<Component>> _waitingForStart;

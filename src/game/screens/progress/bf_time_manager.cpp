@@ -1,0 +1,160 @@
+#include "game/screens/progress/bf_time_manager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/platform/service_addresses.h"
+#include "engine/platform/udp.h"
+#include "game/screens/progress/secure_player_prefs.h"
+
+namespace game {
+namespace {
+
+constexpr std::size_t kPacketSize = 48;
+/// No leap warning, version 3, from a client.
+constexpr char kRequestHeader = 0x1B;
+constexpr std::size_t kTransmitSecondsOffset = 40;
+constexpr std::int64_t kSecondsFrom1900To1970 = 2'208'988'800;
+constexpr int kSecondsPerDay = 86'400;
+
+int Saturated(std::int64_t seconds) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(seconds, Limits::min(), Limits::max()));
+}
+
+int DeviceUnixTime() {
+    return BFTimeManager::DateTimeToUnix(engine::Time::UtcNow());
+}
+
+engine::UdpRequest TimeRequest(const std::string& server) {
+    const std::size_t colon = server.find(':');
+    std::string packet(kPacketSize, '\0');
+    packet.front() = kRequestHeader;
+    return {
+        .host = server.substr(0, colon),
+        .port = colon == std::string::npos ? "123" : server.substr(colon + 1),
+        .datagram = std::move(packet),
+        .timeout = BFTimeManager::SERVER_TIMEOUT,
+    };
+}
+
+/// The fraction that follows the seconds never adds up to another one.
+std::optional<int> UnixTimeIn(const std::optional<std::string>& answer) {
+    if (!answer || answer->size() < kPacketSize) {
+        return std::nullopt;
+    }
+    std::int64_t seconds = 0;
+    for (const char byte : answer->substr(kTransmitSecondsOffset, 4)) {
+        seconds = seconds << 8 | static_cast<unsigned char>(byte);
+    }
+    return Saturated(seconds - kSecondsFrom1900To1970);
+}
+
+}  // namespace
+
+void BFTimeManager::Initialize() {
+    if (!std::exchange(_initialized, true)) {
+        UpdateServerTimeStamp();
+    }
+}
+
+void BFTimeManager::OnFocus(bool hasFocus) {
+    if (hasFocus && _initialized) {
+        UpdateServerTimeStamp();
+    }
+}
+
+void BFTimeManager::UpdateServerTimeStamp() {
+    if (!std::exchange(_updating, true)) {
+        Start(QueryServers());
+    }
+}
+
+engine::Routine BFTimeManager::QueryServers() {
+    std::optional<int> serverTime;
+    for (const std::string& server : engine::ServiceAddresses::Get().timeServers) {
+        const auto exchange = engine::ExchangeDatagrams(TimeRequest(server));
+        do {
+            co_await engine::NextFrame();
+        } while (!exchange.IsCompleted());
+
+        serverTime = UnixTimeIn(exchange.Result());
+        if (serverTime) {
+            break;
+        }
+    }
+    const int deviceTime = DeviceUnixTime();
+    ProcessNewServerTimestamp(serverTime >= 1 ? *serverTime : deviceTime, deviceTime);
+}
+
+void BFTimeManager::ProcessNewServerTimestamp(int serverTimestamp, int deviceTimestamp) {
+    if (_saved.Int(kDeviceTime).value_or(0) < serverTimestamp) {
+        SecurePlayerPrefs::SetInt(kDeviceTime, serverTimestamp);
+    }
+    _serverTimeDelta = Saturated(std::int64_t{serverTimestamp} - deviceTimestamp);
+    SecurePlayerPrefs::Save();
+    _updated = true;
+    _updating = false;
+    for (const std::string& key : std::exchange(_delayedResetKeys, {})) {
+        ResetTimeStampForKey(key);
+    }
+    OnTimeManagerUpdated.Raise();
+}
+
+int BFTimeManager::CurrentUnixTime() const {
+    return Saturated(std::int64_t{DeviceUnixTime()} + _serverTimeDelta);
+}
+
+int BFTimeManager::CurrentDay() const {
+    return CurrentUnixTime() / kSecondsPerDay;
+}
+
+void BFTimeManager::ResetTimeStampForKey(const std::string& key) {
+    if (!_updated) {
+        _delayedResetKeys.push_back(key);
+        return;
+    }
+    SecurePlayerPrefs::SetInt(GetKeyForTimeStamp(key), CurrentUnixTime());
+    SecurePlayerPrefs::Save();
+}
+
+int BFTimeManager::ElapsedTimeForKey(const std::string& key) const {
+    if (!_updated) {
+        return -1;
+    }
+    const std::optional<int> timestamp = _saved.Int(GetKeyForTimeStamp(key));
+    return timestamp ? Saturated(std::int64_t{CurrentUnixTime()} - *timestamp) : DeviceUnixTime();
+}
+
+void BFTimeManager::ShiftTimestampForKey(int timeInterval, const std::string& key) {
+    if (const std::optional<int> timestamp = _saved.Int(GetKeyForTimeStamp(key))) {
+        SecurePlayerPrefs::SetInt(GetKeyForTimeStamp(key), Saturated(std::int64_t{*timestamp} + timeInterval));
+    }
+}
+
+int BFTimeManager::FireTimeWithTimeInterval(int timeInterval, const std::string& key) const {
+    const int elapsed = ElapsedTimeForKey(key);
+    if (elapsed < 0) {
+        return timeInterval;
+    }
+    return elapsed < timeInterval ? timeInterval - elapsed : 0;
+}
+
+engine::DateTime BFTimeManager::UtcNow() {
+    const BFTimeManager* manager = Instance();
+    return engine::Time::UtcNow() + std::chrono::seconds(manager != nullptr ? manager->_serverTimeDelta : 0);
+}
+
+engine::DateTime BFTimeManager::Now() {
+    return engine::Time::ToLocal(UtcNow());
+}
+
+engine::DateTime BFTimeManager::DateTimeFromUnix(int seconds) {
+    return engine::DateTime(std::chrono::seconds(seconds));
+}
+
+int BFTimeManager::DateTimeToUnix(engine::DateTime date) {
+    return Saturated(std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()).count());
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// The types of the start-up, the saved progress and the device.
+void RegisterProgressTypes();
+
+}  // namespace game
