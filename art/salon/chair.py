@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from kit import shapes
+from kit import curves, shapes
 from kit.finish import metal, satin
 from kit.mesh import merge
 from kit.palette import BLUSH, ROSE
@@ -19,7 +19,9 @@ def _shell():
     flutes = []
     for place in np.linspace(-1, 1, 7):
         length = BACK_TOP - 0.44 - 0.1 * place**2
-        flute = shapes.superellipsoid((0.068, length / 2, 0.055), (0.5, 1), 10, 8).moved(y=length / 2)
+        # The close-up shows the tops large, so that is where the vertices go.
+        top = curves.arc((0.068, 0.085), 0, 90, 8, (0, length - 0.085))
+        flute = shapes.lathe([(0, 0), (0.05, 0.02), (0.066, 0.14), (0.068, length - 0.25), *top], 14).scaled(1, 1, 0.8)
         flute = flute.deformed(lambda points: points * (1 + np.outer(points[:, 1] - 0.4, (0.55, 0, 0))))
         flutes.append(flute.rotated(z=-12 * place).moved(0.25 * place, 0.44, BACK_FRONT - 0.055 + 0.03 * place**4))
     return merge(flutes)
@@ -29,7 +31,7 @@ def chair():
     seat = padded_block((0.66, 0.15, 0.54), (0, SEAT_TOP - 0.075, 0.01), 0.065, spacing=0.18)
     tray = padded_block((0.7, 0.07, 0.56), (0, 0.39, -0.02), 0.034)
     arm = (
-        shapes.superellipsoid((0.055, 0.22, 0.04), (0.5, 0.8), 10, 8).rotated(x=90).moved(0.365, ARM_TOP - 0.04, -0.02)
+        shapes.superellipsoid((0.055, 0.22, 0.04), (0.5, 0.8), 14, 10).rotated(x=90).moved(0.365, ARM_TOP - 0.04, -0.02)
     )
     bracket = bent_rod([(0.31, 0.39, 0.1), (0.385, 0.44, 0.14), (0.385, 0.58, 0.17), (0.365, 0.7, 0.12)], 0.017, 8)
     pedestal = shapes.lathe(
