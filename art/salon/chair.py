@@ -28,7 +28,7 @@ def _shell():
 
 
 def chair():
-    seat = padded_block((0.66, 0.15, 0.54), (0, SEAT_TOP - 0.075, 0.01), 0.065, spacing=0.18)
+    seat = shapes.rounded_box((0.66, 0.15, 0.54), 0.07, steps=2, spacing=0.18).moved(0, SEAT_TOP - 0.075, 0.01)
     tray = padded_block((0.7, 0.07, 0.56), (0, 0.39, -0.02), 0.034)
     arm = (
         shapes.superellipsoid((0.055, 0.22, 0.04), (0.5, 0.8), 14, 10).rotated(x=90).moved(0.365, ARM_TOP - 0.04, -0.02)
@@ -47,7 +47,7 @@ def chair():
             (0.045, 0.32),
             (0.12, 0.37),
         ],
-        22,
+        28,
     ).moved(z=-0.05)
     return merge(
         [

@@ -49,7 +49,7 @@ def bead(radius):
     return shapes.sphere(radius, 7, 4)
 
 
-def disc(radius, thickness, segments=18):
+def disc(radius, thickness, segments=24):
     """A level slab with a rounded edge, its top at y = 0."""
     edge = thickness / 2
     return shapes.lathe(
@@ -65,7 +65,7 @@ def disc(radius, thickness, segments=18):
     )
 
 
-def arch(width, height, steps=12):
+def arch(width, height, steps=16):
     """An outline with a half-round top, its foot centred on the origin."""
     radius = width / 2
     foot = [(-radius, 0.03), (-radius + 0.03, 0), (radius - 0.03, 0), (radius, 0.03)]
@@ -117,12 +117,12 @@ def cushion(size, colour, applique=WHITE):
         return points
 
     body = shapes.superellipsoid((size / 2, size * 0.2, size / 2), (1.2, 0.45), 16, 6).rotated(x=90).deformed(pinched)
-    motif = shapes.pillow(curves.heart(size * 0.36, 12), 0.012, rings=1).moved(z=size * 0.205)
+    motif = shapes.pillow(curves.heart(size * 0.36, 20), 0.012, rings=1).moved(z=size * 0.205)
     return merge([matte(body, colour), matte(motif, applique)])
 
 
 def heart_cushion(size, colour):
-    half = shapes.pillow(curves.heart(size, 18), size * 0.22)
+    half = shapes.pillow(curves.heart(size, 32), size * 0.22)
     return matte(merge([half, half.scaled(1, 1, -1)]).deformed(lambda points: points), colour)
 
 

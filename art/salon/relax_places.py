@@ -35,7 +35,7 @@ def garden_bench():
         _leaning(cushion(0.32, BUTTER, CORAL), -0.24, 10),
     ]
     table = [
-        crate(0.42, 0.36, 0.34, PINE).rotated(y=20),
+        crate(0.42, 0.36, 0.34, CREAM).rotated(y=20),
         plants.cactus().scaled(1.15).moved(-0.06, 0.36, -0.04),
         things.teacup(WHITE).moved(0.11, 0.36, 0.05),
         things.books(ROSE, SKY, BUTTER).rotated(y=20).moved(0, 0.03, 0.05),
@@ -75,9 +75,9 @@ def shell_sofa():
     flutes = []
     for place in np.linspace(-1, 1, 9):
         length = 0.82 - 0.36 * place**2
-        flute = shapes.superellipsoid((0.095, length / 2, 0.085), (0.55, 1), 8, 8).moved(y=length / 2)
+        flute = shapes.superellipsoid((0.108, length / 2, 0.085), (0.6, 1), 10, 12).moved(y=length / 2)
         flutes.append(flute.rotated(z=-17 * place).moved(0.54 * place, 0.34, 0.18 + 0.24 * place**4))
-    base = shapes.superellipsoid((0.65, 0.15, 0.33), (0.45, 0.55), 20, 8).moved(0, 0.35, 0.45)
+    base = shapes.superellipsoid((0.65, 0.15, 0.33), (0.45, 0.55), 28, 10).moved(0, 0.35, 0.45)
     seat = [
         satin(merge([*flutes, base]), "#3FC3B8"),
         metal(four_legs(shapes.lathe([(0.014, 0), (0.03, 0.23)], 6), 0.5, 0.64, 0.25)),
@@ -87,7 +87,7 @@ def shell_sofa():
     leg = rod((0.25, 0.01, 0), (0.25, 0.42, 0), 0.013, 5)
     table = [
         glossy(disc(0.3, 0.03).moved(y=0.45), "#DDF3F7"),
-        metal(hoop(0.3, 0.016, 18, 4).moved(y=0.435)),
+        metal(hoop(0.3, 0.016, 24, 4).moved(y=0.435)),
         metal(merge([hoop(0.25, 0.012, 14, 4).moved(y=0.1), *(leg.rotated(y=turn) for turn in (30, 150, 270))])),
         plants.bouquet(LILAC, (ROSE, WHITE, HOT_PINK, BLUSH, ROSE)).moved(-0.08, 0.45, -0.05),
         things.teacup(WHITE).moved(0.14, 0.45, 0.1),
@@ -142,7 +142,7 @@ def royal_settee():
     table_leg = bent_rod([(0.25, 0.015, 0), (0.12, 0.1, 0), (0.09, 0.25, 0), (0.22, 0.42, 0)], 0.02, 7, 5)
     table = [
         glossy(disc(0.32, 0.04).moved(y=0.46), WHITE),
-        metal(merge([hoop(0.32, 0.016, 18, 4).moved(y=0.44), *(table_leg.rotated(y=turn) for turn in (30, 150, 270))])),
+        metal(merge([hoop(0.32, 0.016, 24, 4).moved(y=0.44), *(table_leg.rotated(y=turn) for turn in (30, 150, 270))])),
         things.cake_stand().scaled(1.25).moved(-0.07, 0.46, -0.04),
         things.teacup(MINT).moved(0.17, 0.46, 0.1),
     ]

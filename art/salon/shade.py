@@ -70,7 +70,7 @@ class ShadeAtlas:
         def surface(x, y):
             return np.stack([-1.15 + 0.95 * x - 0.5 * y, np.full_like(x, ABOVE_RUG), 1.15 - 0.2 * x - 1.5 * y], -1)
 
-        return self._patch(surface, (0, 1), LIGHT, 0.36 * across * along, rows=(0, 1))
+        return self._patch(surface, (0, 1), LIGHT, 0.3 * across * along, rows=(0, 1))
 
     def halos(self, lamps):
         """A soft disc behind each lamp."""
@@ -89,7 +89,7 @@ class ShadeAtlas:
         cell = self._pixels[:, self._used * CELL : (self._used + 1) * CELL]
         cell[..., :3], cell[..., 3] = srgb(colour), opacity[::-1]
 
-        u, v = np.meshgrid(columns, rows)
+        u, v = np.meshgrid(np.asarray(columns, float), rows)
         uvs = np.column_stack([(self._used + u.ravel()) / self._patches, 1 - v.ravel()])
         patch = replace(shapes.grid_surface(surface(u, v)), uvs=uvs, material=f"room_{self._name}_shade")
         self._used += 1

@@ -36,7 +36,7 @@ def trestle():
     ]
     brace = block((0.28, 0.05, 0.03), (0.5, 0.3, 0.45))
     cloth = block((0.26, 0.24, 0.5), (0, TOP - 0.112, 0.285), 0.02)
-    glass = curves.circle(0.44, 28)
+    glass = curves.circle(0.44, 40)
     string = rod((0.3, 1.98, 0.02), (0, 2.3, 0.02), 0.009, 4).with_mirror_image()
     notes = [
         matte(block((0.13, 0.15, 0.008), radius=0.003), colour).rotated(z=lean).moved(x, y, 0.07)
@@ -56,8 +56,8 @@ def trestle():
     ]
     stool_leg = rod((0.19, 0.01, 0), (0.11, 0.52, 0), 0.024)
     stool = [
-        matte(disc(0.22, 0.05).moved(y=0.55), PINE),
-        matte(hoop(0.155, 0.013, 9).moved(y=0.22), OAK),
+        matte(disc(0.22, 0.05, 24).moved(y=0.55), BUTTER),
+        matte(hoop(0.155, 0.013, 16).moved(y=0.22), OAK),
         matte(merge(stool_leg.rotated(y=turn) for turn in (20, 140, 260)), OAK),
         things.towels(MINT, CREAM).moved(-0.03, 0.55, 0.04),
         things.bottle(CORAL).moved(0.12, 0.55, -0.1),
@@ -97,14 +97,14 @@ def _trolley(tray_colour, frame_colour, upper, lower):
 def painted_desk():
     """A mint desk under an arched mirror, and a trolley."""
     leg = shapes.lathe([(0.018, 0), (0.036, 0.66)], 8)
-    glass = arch(0.92, 1.25)
+    glass = arch(0.92, 1.25, 20)
     table = [
         satin(_top(1.46), IVORY),
         satin(padded_block((1.38, 0.2, 0.43), (0, 0.735, 0.27), 0.03), "#7FD9C4"),
         matte(four_legs(leg, 0.61, 0.42, 0.12), PINE),
         *(drawer(0.4, 0.135, (x, 0.735, 0.487), IVORY) for x in (-0.44, 0, 0.44)),
         merge([looking_glass(glass), satin(rim(glass, 0.042), IVORY)]).moved(0, 1.05, 0.04),
-        satin(rim(arch(1.02, 1.35), 0.03), "#7FD9C4").moved(0, 1.0, 0.025),
+        satin(rim(arch(1.02, 1.35, 20), 0.03), "#7FD9C4").moved(0, 1.0, 0.025),
         plants.bouquet(WHITE, (ROSE, BUTTER, CORAL, ROSE)).moved(-0.6, TOP, 0.27),
         row([things.nail_polish(HOT_PINK), things.jar(PEACH), things.bottle(LILAC)], -0.44, -0.2, TOP, 0.36),
         row([things.bottle(SKY), things.nail_polish(TEAL), things.brush_pot(ROSE)], 0.36, 0.62, TOP, 0.3),
@@ -121,7 +121,7 @@ def film_star_vanity():
     frame = curves.rounded_rectangle(1.3, 1.3, 0.24, 6)
     spots = [(0.565, y) for y in (-0.45, -0.17, 0.11, 0.39)] + [(0.41, 0.555), (0.14, 0.565)]
     bulbs = merge(
-        glowing(shapes.pillow(curves.circle(0.05, 10), 0.06, 2), "#FFF6C9", 0.85).moved(x, y, 0.025) for x, y in spots
+        glowing(shapes.pillow(curves.circle(0.052, 16), 0.06, 2), "#FFF6C9", 0.85).moved(x, y, 0.025) for x, y in spots
     )
     glass = curves.rounded_rectangle(0.97, 1.0, 0.12)
     mirror = merge(
@@ -160,7 +160,7 @@ def _scroll(size):
 def gilded_vanity():
     """Ivory and gold on curved legs under a crowned triple mirror, and a marble stand."""
     leg = bent_rod([(0.04, 0.02, 0), (0, 0.14, 0), (0.05, 0.42, 0), (0.03, 0.62, 0)], [0.026, 0.018, 0.04, 0.055], 7)
-    oval, wing_glass = curves.circle((0.47, 0.62), 26), arch(0.3, 0.86, 8)
+    oval, wing_glass = curves.circle((0.47, 0.62), 36), arch(0.3, 0.86, 8)
     jewel = glossy(shapes.pillow(curves.heart(0.17, 14), 0.05, 2), HOT_PINK).moved(0, 0.73, 0.04)
     crest = merge(
         [
@@ -191,7 +191,7 @@ def gilded_vanity():
     stand = [
         metal(column),
         glossy(disc(0.27, 0.04).moved(y=0.68), WHITE),
-        metal(hoop(0.27, 0.016, 18, 4).moved(y=0.665)),
+        metal(hoop(0.27, 0.016, 24, 4).moved(y=0.665)),
         plants.bouquet("#FFC94A", (HOT_PINK, WHITE, ROSE, BLUSH, HOT_PINK, ROSE), gilded=True).moved(0.07, 0.68, -0.08),
         things.perfume(ROSE).moved(-0.13, 0.68, 0.07),
         things.jar(LILAC).moved(0.08, 0.68, 0.14),

@@ -9,7 +9,7 @@ from kit.palette import CREAM, HOT_PINK, LILAC, PEACH, PLUM, ROSE, WHITE
 from salon.joinery import bead, block
 
 
-def _turned(profile, segments=8):
+def _turned(profile, segments=10):
     return shapes.lathe(profile, segments)
 
 
@@ -31,7 +31,7 @@ def jar(colour, lid=WHITE):
 
 
 def perfume(colour):
-    flask = _turned([(0.03, 0), (0.062, 0.035), (0.064, 0.075), (0.035, 0.115), (0.012, 0.125)], 10).scaled(1, 1, 0.7)
+    flask = _turned(curves.arc(0.065, -65, 80, 7, (0, 0.059)), 12).scaled(1, 1, 0.7)
     return merge([glossy(flask, colour), metal(_turned([(0.012, 0.12), (0.027, 0.155), (0.02, 0.175), (0, 0.182)], 6))])
 
 
