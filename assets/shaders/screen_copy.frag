@@ -13,8 +13,8 @@ vec3 colorAt(vec2 pixels) {
 }
 
 void main() {
+    ivec2 pixel = ivec2(vUv / _TexelSize);
 #ifdef SMOOTH_EDGES
-    ivec2 pixel = ivec2(gl_FragCoord.xy);
     ivec2 last = textureSize(_MainTex, 0) - 1;
     float left = texelFetch(_MainTex, max(pixel - ivec2(1, 0), 0), 0).g;
     float right = texelFetch(_MainTex, min(pixel + ivec2(1, 0), last), 0).g;
@@ -26,6 +26,6 @@ void main() {
     along *= 0.7 / max(length(along), 0.06);
     fragment = vec4((colorAt(along) + colorAt(-along)) * 0.5, 1.0);
 #else
-    fragment = vec4(texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).rgb, 1.0);
+    fragment = vec4(texelFetch(_MainTex, pixel, 0).rgb, 1.0);
 #endif
 }

@@ -10,4 +10,8 @@ void RegisterGameTypes() {
     RegisterProgressTypes();
 }
 
+void RunLoadTimeHooks() {
+    sdk::RunLoadTimeHooks();
+}
+
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "sdk/ads/manager/base_advertising_manager.h"
 #include "sdk/ads/mediation/qk_mo_pub_settings.h"
 #include "sdk/ads/mediation/test_mo_pub.h"
+#include "sdk/web/privacy/qk_privacy_manager.h"
 #include "sdk/web/privacy/qk_privacy_settings.h"
 
 namespace sdk {
@@ -18,6 +19,10 @@ void RegisterSdkTypes() {
     engine::TypeRegistry::Add<QKPrivacySettings>();
     engine::TypeRegistry::Add<BFVL, BaseAdvertisingManager, QKMoPubManager, QKMoPubSettings, TestMoPub>();
     engine::TypeRegistry::Add<QKAppsflyerManager, QKAppsflyerSettings, TestAppsflyer>();
+}
+
+void RunLoadTimeHooks() {
+    QKPrivacyManager::DisableEngineAnalyticsOnLoad();
 }
 
 }  // namespace sdk

@@ -43,11 +43,12 @@ public:
 
     /// Copies `patch`, which must fit, with its lower left corner at that pixel.
     void Paste(int x, int y, const Bitmap& patch);
+    /// For those who want their rows from the top.
+    Bitmap UpsideDown() const;
 
 private:
     /// Throws `ArgumentOutOfRangeError` outside the bitmap.
     std::size_t IndexOf(int x, int y) const;
-    Bitmap UpsideDown() const;
 
     PixelSize _size;
     std::vector<Pixel> _pixels;

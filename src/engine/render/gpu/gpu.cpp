@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+constexpr GLuint kScreenFramebuffer = 0;
+
 std::uint32_t NextContextNumber() {
     static std::uint32_t count = 0;
     return ++count;
@@ -46,9 +48,14 @@ Gpu::Gpu() : _contextNumber(NextContextNumber()) {
 
 void Gpu::SetTarget(unsigned framebuffer, PixelSize size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.width, size.height);
+    _targetOrigin = framebuffer == kScreenFramebuffer ? _screenOrigin : glm::ivec2(0);
+    glViewport(_targetOrigin.x, _targetOrigin.y, size.width, size.height);
     _targetSize = size;
     _view = {.projection = glm::ortho(0.0f, static_cast<float>(size.width), 0.0f, static_cast<float>(size.height))};
+}
+
+void Gpu::TargetScreen() {
+    SetTarget(kScreenFramebuffer, Screen::Size());
 }
 
 void Gpu::Clear(std::optional<Color> color) {
@@ -84,7 +91,8 @@ void Gpu::DrawTriangles(const Surface& surface, const Matrix4& objectToWorld, st
 
 Bitmap Gpu::ReadTarget() const {
     Bitmap picture(_targetSize);
-    glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    glReadPixels(_targetOrigin.x, _targetOrigin.y, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.Pixels().data());
     for (Pixel& pixel : picture.Pixels()) {
         if (pixel.a != 0 && pixel.a != 255) {
             pixel = Pixel(glm::min(glm::ivec3(pixel) * 255 / int{pixel.a}, 255), pixel.a);

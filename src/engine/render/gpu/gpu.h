@@ -40,7 +40,9 @@ public:
 
     /// Also sets a view in the target's pixels.
     void SetTarget(unsigned framebuffer, PixelSize size);
-    void TargetScreen() { SetTarget(0, Screen::Size()); }
+    void TargetScreen();
+    /// Where the screen's lower left corner lies in a framebuffer that is larger than it.
+    void SetScreenOrigin(glm::ivec2 origin) { _screenOrigin = origin; }
     void SetView(const View& view) { _view = view; }
     /// Clears the depth, and the colour if one is given.
     void Clear(std::optional<Color> color);
@@ -61,6 +63,8 @@ private:
 
     std::uint32_t _contextNumber;
     bool _isSoftware = false;
+    glm::ivec2 _screenOrigin{};
+    glm::ivec2 _targetOrigin{};
     PixelSize _targetSize;
     View _view;
     GeometryBuffer _passingGeometry;
