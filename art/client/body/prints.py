@@ -56,7 +56,7 @@ def _tiger():
     return _tiled(*stripes)
 
 
-_DRAWN = {"plain": list, "dots": _dots, "stripes": lambda: [_bar(0, 0, 100, 56, "#FFFFFF")], "gingham": _gingham,
+_DRAWN = {"dots": _dots, "stripes": lambda: [_bar(0, 0, 100, 56, "#FFFFFF")], "gingham": _gingham,
           "knit": _knit, "scales": _scales, "sparkles": _sparkles, "tiger": _tiger}
 
 
