@@ -8,7 +8,39 @@
 
 namespace engine {
 
-enum class Key { Back, Enter, Space, RightMouseButton };
+/// The letters are in the order of the alphabet.
+enum class Key {
+    Back,
+    Enter,
+    Space,
+    RightMouseButton,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z
+};
 
 /// The primary pointer in one frame. It never goes down and up in the same one.
 struct PointerState {
@@ -57,7 +89,7 @@ public:
 
 private:
     enum class Change { Down, Move, Up, Cancel, KeyDown, KeyUp };
-    static constexpr std::size_t kKeyCount = 4;
+    static constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Z) + 1;
 
     struct RawEvent {
         Change change;

@@ -114,4 +114,13 @@ const Type& TypeOf() {
     return described;
 }
 
+/// The described name of an enumeration's value, or its number when it has none.
+template <class Enum>
+    requires std::is_enum_v<Enum>
+std::string NameOf(Enum value) {
+    const auto number = static_cast<std::int64_t>(value);
+    const EnumValue* named = TypeOf<Enum>().FindEnumValue(number);
+    return named != nullptr ? named->name : std::to_string(number);
+}
+
 }  // namespace engine

@@ -76,10 +76,11 @@ void InterfacePainter::PaintLetters(const TextLayout& layout, Color color, float
 }
 
 InterfacePainter::Batch& InterfacePainter::BatchFor(const Texture& texture, const Rect& bounds) {
-    // A quad may join an earlier call as long as it covers nothing that is drawn in between.
+    // A quad may be drawn in any call after the last one that it covers a part of.
     const auto isCovered = [&](const Rect& other) { return !other.Intersection(bounds).IsEmpty(); };
-    for (std::size_t i = _batchCount; i > 0; --i) {
-        Batch& batch = _batches[i - 1];
+    std::size_t place = _batchCount;
+    for (; place > 0; --place) {
+        Batch& batch = _batches[place - 1];
         if (batch.texture == &texture) {
             return batch;
         }
@@ -87,14 +88,18 @@ InterfacePainter::Batch& InterfacePainter::BatchFor(const Texture& texture, cons
             break;
         }
     }
+
+    // A new call goes as early as it can, which leaves the later ones open to what is drawn on top of it.
     if (_batchCount == _batches.size()) {
         _batches.emplace_back();
     }
-    Batch& batch = _batches[_batchCount++];
-    batch.texture = &texture;
-    batch.quads.Clear();
-    batch.bounds.clear();
-    return batch;
+    const auto batch = _batches.begin() + static_cast<std::ptrdiff_t>(place);
+    const auto spare = _batches.begin() + static_cast<std::ptrdiff_t>(_batchCount++);
+    std::rotate(batch, spare, spare + 1);
+    batch->texture = &texture;
+    batch->quads.Clear();
+    batch->bounds.clear();
+    return *batch;
 }
 
 }  // namespace engine
