@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "game/gameplay/flow/levels_settings.h"
+#include "game/gameplay/tools/makeup_picker.h"
+#include "game/gameplay/tools/texture_grid.h"
+
+namespace engine {
+class Material;
+}
+
+namespace game {
+
+/// The settings asset that puts a client's textures on the face, chooses the layer being painted, and measures how
+/// much of it the brush has passed over.
+class MakeupLayerController {
+public:
+    enum class Layers { Eyeshade = 1, Eyeliner, Lipstick };
+
+    struct GeneratedFace {
+        int faceIndex = 0;
+        bool isAfro = false;
+    };
+
+    static void Describe(engine::TypeBuilder<MakeupLayerController>& type);
+
+    GeneratedFace GenerateMakeUp(CharType charType);
+    /// Shows `layer` through the mask, and `enabledLayers` whole.
+    void SwitchToLayer(Layers layer, std::span<const Layers> enabledLayers);
+    /// Shows exactly these layers whole, whatever becomes of the mask.
+    void KeepPaintedLayers(std::span<const Layers> layers) const;
+    void UpdateTextureGrids();
+    /// Notes a painted spot, and gives the painted share of the active layer.
+    float UpdateProgress(float u, float v);
+
+    const TextureGrid& MakeupGrid() const { return _makeupGrid; }
+    const TextureGrid& MaskGrid() const { return _maskGrid; }
+
+    std::shared_ptr<MakeupPicker> makeupPicker;
+
+private:
+    void SetActiveLayer(Layers layer);
+
+    std::shared_ptr<engine::Material> materialToPaintOn;
+    std::shared_ptr<engine::Material> skinMaterial;
+    std::shared_ptr<engine::Material> eyeMaterial;
+    int textureGridSize = 1;
+
+    std::array<MakeupPicker::TexturePtr, 6> _makeupLayers;
+    int _activeMakeupLayerIndex = 1;
+    TextureGrid _makeupGrid{1};
+    TextureGrid _maskGrid{1};
+};
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "game/gameplay/tools/texture_grid.h"
+
+#include "engine/math/color.h"
+#include "engine/render/texture.h"
+
+namespace game {
+
+ColouredPixels::ColouredPixels(const engine::Texture& texture) : textureSize(texture.Width()) {
+    const engine::Bitmap bitmap = texture.ReadPixels();
+    const std::span<const engine::Pixel> pixels = bitmap.Pixels();
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        if (pixels[i].a > 127) {
+            indices.push_back(static_cast<int>(i));
+        }
+    }
+}
+
+TextureGrid::TextureGrid(int size)
+    : gridSize(size),
+      cellSize(1.0f / static_cast<float>(size)),
+      _grid(static_cast<std::size_t>(size), std::vector<int>(static_cast<std::size_t>(size))) {}
+
+void TextureGrid::PutToGrid(float x, float y) {
+    _grid[CellOf(x)][CellOf(y)] = 1;
+}
+
+void TextureGrid::PutToGrid(int i, int textureSize) {
+    const auto side = static_cast<float>(textureSize);
+    const int row = i / textureSize;
+    PutToGrid(static_cast<float>(i % textureSize) / side, static_cast<float>(row) / side);
+}
+
+void TextureGrid::ReadFromTexture(const engine::Texture& texture) {
+    PutToGrid(ColouredPixels(texture));
+}
+
+void TextureGrid::PutToGrid(const ColouredPixels& pixels) {
+    for (const int i : pixels.indices) {
+        PutToGrid(i, pixels.textureSize);
+    }
+}
+
+float TextureGrid::ShareCoveredBy(const TextureGrid& other) const {
+    int marked = 0;
+    int covered = 0;
+    for (std::size_t column = 0; column < _grid.size(); ++column) {
+        for (std::size_t row = 0; row < _grid.size(); ++row) {
+            marked += _grid[column][row];
+            covered += _grid[column][row] & other._grid[column][row];
+        }
+    }
+    return marked > 0 ? static_cast<float>(covered) / static_cast<float>(marked) : 0.0f;
+}
+
+std::shared_ptr<engine::Texture> TextureGrid::Draw() const {
+    engine::Bitmap image({gridSize, gridSize});
+    for (int x = 0; x < gridSize; ++x) {
+        for (int y = 0; y < gridSize; ++y) {
+            const bool isMarked = _grid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] != 0;
+            image.SetPixel(x, y, isMarked ? engine::kWhite : engine::kBlack);
+        }
+    }
+    return std::make_shared<engine::Texture>(std::move(image));
+}
+
+std::size_t TextureGrid::CellOf(float coordinate) const {
+    return static_cast<std::size_t>(std::clamp(engine::RoundToInt(coordinate / cellSize), 1, gridSize) - 1);
+}
+
+}  // namespace game

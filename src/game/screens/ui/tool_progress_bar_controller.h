@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/gameplay/flow/levels_settings.h"
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+/// The strip above the face that shows the level's stages.
+class ToolProgressBarController final : public engine::Component {
+public:
+    static void Describe(engine::TypeBuilder<ToolProgressBarController>& type);
+
+    void InitWithTools(std::span<const MakeUpType> tools);
+    void SwitchToStageIndex(int ind);
+    void NextStage() { SwitchToStageIndex(++_activeIndex); }
+
+private:
+    void CheckSlots() const;
+
+    std::vector<engine::Ref<engine::Image>> _bgImages;
+    std::vector<engine::Ref<engine::Image>> _currentImages;
+    std::vector<engine::Ref<engine::Image>> _toolImages;
+    std::shared_ptr<engine::Sprite> _finishedSprite;
+    std::vector<engine::Ref<engine::SceneObject>> _objects;
+    /// The connectors between the slots.
+    std::vector<engine::Ref<engine::SceneObject>> _lines;
+
+    int _activeIndex = 0;
+};
+
+}  // namespace game
