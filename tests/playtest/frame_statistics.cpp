@@ -1,0 +1,54 @@
+#include "playtest/frame_statistics.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "playtest/report.h"
+
+namespace playtest {
+namespace {
+
+double Percentile(std::vector<float>& samples, std::size_t percent) {
+    if (samples.empty()) {
+        return 0.0;
+    }
+    const auto nth = samples.begin() + static_cast<std::ptrdiff_t>((samples.size() - 1) * percent / 100);
+    std::ranges::nth_element(samples, nth);
+    return Rounded(*nth);
+}
+
+double ResidentMegabytes() {
+    double totalPages = 0.0;
+    double residentPages = 0.0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return std::round(residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) * 10.0) / 10.0;
+}
+
+}  // namespace
+
+void FrameStatistics::AddPicture(double milliseconds, int drawCalls, int triangles) {
+    _render.push_back(static_cast<float>(milliseconds));
+    _drawCallsMax = std::max(_drawCallsMax, drawCalls);
+    _trianglesMax = std::max(_trianglesMax, triangles);
+}
+
+nlohmann::ordered_json FrameStatistics::Take() {
+    nlohmann::ordered_json figures{
+        {"frames", _logic.size()},
+        {"logicMsP50", Percentile(_logic, 50)},
+        {"logicMsP99", Percentile(_logic, 99)},
+        {"logicMsMax", Percentile(_logic, 100)},
+        {"renderMsP50", Percentile(_render, 50)},
+        {"drawCallsMax", _drawCallsMax},
+        {"trianglesMax", _trianglesMax},
+    };
+    // The samples are the runner's memory, not the game's.
+    *this = {};
+    figures["rssMb"] = ResidentMegabytes();
+    return figures;
+}
+
+}  // namespace playtest
