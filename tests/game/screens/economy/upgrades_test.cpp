@@ -1,0 +1,148 @@
+#include "engine/render/camera.h"
+#include "game/screens/economy/coin.h"
+#include "game/screens/economy/coins_handler.h"
+#include "game/screens/economy/upgrade_button_controller.h"
+#include "support/screens_test.h"
+
+namespace game {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+class UpgradesTest : public test::ScreensTest {
+protected:
+    /// The first control on offer whose name starts so; empty when there is none.
+    static std::string Offer(std::string_view prefix) {
+        for (const engine::ReachableControl& control : engine::Interface::ReachableControls()) {
+            if (control.name.starts_with(prefix)) {
+                return control.name;
+            }
+        }
+        return {};
+    }
+
+    static int StepsBought() {
+        int steps = 0;
+        for (const UpgradeType type : kUpgradeTypes) {
+            steps += SavedLevel(type);
+        }
+        return steps;
+    }
+
+    void EnterRoomWith(int money) {
+        Progress().SetMoney(money);
+        Tap("Upgrades");
+        Pass(2.0);
+    }
+};
+
+TEST_F(UpgradesTest, AButtonThatTheBalanceNoLongerCoversBuysNothing) {
+    EnterRoomWith(1000);
+    Tap(Offer("Buy"));
+    Progress().SetMoney(99);
+    Pass(2.0);
+    EXPECT_EQ(Progress().Money(), 99);
+    EXPECT_EQ(StepsBought(), 0);
+}
+
+TEST_F(UpgradesTest, AButtonOfAGroupThatIsCompleteBuysNothing) {
+    EnterRoomWith(1000);
+    for (const UpgradeType type : kUpgradeTypes) {
+        SaveLevel(type, 3);
+    }
+    Tap(Offer("Buy"));
+    Pass(2.0);
+    Tap(Offer("Watch"));
+    Pass(10.0);
+    EXPECT_EQ(Progress().Money(), 1000);
+    EXPECT_EQ(StepsBought(), 15);
+}
+
+TEST_F(UpgradesTest, APurchaseIsChargedOnceAtItsPriceEvenIfTheRoomIsLeftAtOnce) {
+    EnterRoomWith(1000);
+    const std::string offer = Offer("Buy");
+    const int price = Find(offer).Parent()->Require<UpgradeButtonController>().Price;
+    Tap(offer, 2);
+    Tap("Back");
+    AwaitControl("Start");
+    Pass(1.0);
+    EXPECT_EQ(Progress().Money(), 1000 - price);
+    EXPECT_EQ(StepsBought(), 1);
+}
+
+TEST_F(UpgradesTest, OnlyAWatchedVideoUpgradesAndTheOfferThenMovesOn) {
+    EnterRoomWith(0);
+    const std::string offer = Offer("Watch");
+    phone.SetAdMode(desktop::AdMode::Skip);
+    Tap(offer);
+    Pass(10.0);
+    EXPECT_EQ(StepsBought(), 0);
+
+    phone.SetAdMode(desktop::AdMode::Watch);
+    Tap(offer);
+    Pass(12.0);
+    EXPECT_EQ(StepsBought(), 1);
+    EXPECT_THAT(Offer("Watch"), ::testing::Not(::testing::AnyOf(offer, "")));
+}
+
+TEST_F(UpgradesTest, ARipeCoinRaisesTheBadgeAndPaysOnceInTheRoom) {
+    Pass(181.0);
+    EXPECT_NE(engine::Scene::FindObject("Badge"), nullptr);
+    EnterRoomWith(0);
+    const Coin& coin = Find("Coin0").Require<Coin>();
+    Touch(engine::Camera::Main()->WorldToScreenPoint(coin.GetTransform().Position()), 2);
+    Pass(2.0);
+    EXPECT_THAT(Progress().Money(), ::testing::AllOf(::testing::Ge(10), ::testing::Le(20)));
+    EXPECT_FALSE(coin.IsRipe());
+}
+
+TEST_F(UpgradesTest, BurstsBeyondThePoolAllPayAndTheBalanceStopsAtItsLargestValue) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    for (const auto [before, after] : {std::pair{0, 500}, {kLargest - 150, kLargest}}) {
+        Progress().SetMoney(before);
+        for (int burst = 0; burst < 5; ++burst) {
+            Coins_Handler::Instance->AddMoney(100, 10);
+        }
+        Pass(3.0);
+        EXPECT_EQ(Progress().Money(), after);
+        EXPECT_EQ(TextOf("Amount"), std::to_string(after));
+    }
+}
+
+class RoomDataTest : public test::EngineTest {
+protected:
+    RoomDataTest() { RegisterGameTypes(); }
+
+    void OverrideLightPrices(const std::string& list) {
+        OverrideSettings("UpgradeSettings", R"({"prices": {"Tables": "1,2,3", "FloorAndWalls": "1,2,3",
+            "RelaxPlace": "1,2,3", "Cupboard": "1,2,3", "Light": ")" +
+                                                list + "\"}}");
+    }
+
+    void ExpectRefusal(const std::string& message) {
+        EXPECT_THAT([&] { App().LoadAllContent(); }, ThrowsMessage<engine::AssetError>(HasSubstr(message)));
+    }
+};
+
+TEST_F(RoomDataTest, APriceListThatIsNotNumericStopsTheStart) {
+    OverrideLightPrices("1,two,3");
+    ExpectRefusal("\"two\" in the prices of Light");
+}
+
+TEST_F(RoomDataTest, APriceListThatIsTooShortStopsTheStart) {
+    OverrideLightPrices("1,2");
+    ExpectRefusal("Light needs 3 prices");
+}
+
+TEST_F(RoomDataTest, AColourListThatMissesAStepIsRefused) {
+    EXPECT_THAT(
+        [&] {
+            Spawn(R"({"template": "scenes/game.json",
+                      "edit": {"#ToolsPopup": {"components": {"ToolsPopupController": {"_bgColors": ["#FFFFFF"]}}}}})");
+        },
+        ThrowsMessage<engine::AssetError>(HasSubstr("do not cover the 4 steps")));
+}
+
+}  // namespace
+}  // namespace game
