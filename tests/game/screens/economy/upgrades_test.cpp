@@ -110,7 +110,7 @@ TEST_F(UpgradesTest, BurstsBeyondThePoolAllPayAndTheBalanceStopsAtItsLargestValu
     }
 }
 
-class RoomDataTest : public test::EngineTest {
+class RoomDataTest : public test::PhoneTest {
 protected:
     RoomDataTest() { RegisterGameTypes(); }
 

@@ -98,6 +98,7 @@ TEST_F(DebugPanelTest, ItOpensOnlyFromItsCornerAndScrollsToItsLastButton) {
         Step();
     }
     engine::Input::Current().QueueCancel();
+    Pass(1.0);
     Tap("ResetProgress");
     EXPECT_EQ(Progress().Money(), 0);
 }

@@ -1,4 +1,3 @@
-#include "game/gameplay/flow/main_game_manager.h"
 #include "support/screens_test.h"
 
 namespace game {
@@ -13,11 +12,8 @@ constexpr int kReward = 250;
 
 class WinScreenTest : public test::ScreensTest {
 protected:
-    void Win(int mood = 4) {
-        Tap("Start");
-        Pass(1.0);
-        Screens().ShowWinScreen(mood, 20);
-    }
+    static void Win(int mood = 4) { Screens().ShowWinScreen(mood, 20); }
+    void AwaitNextClient() { Pass(20.0); }
 };
 
 TEST_F(WinScreenTest, ALevelPaysOnceAndAdvancesOnceHoweverEarlyAndOftenDoneIsPressed) {
@@ -29,7 +25,7 @@ TEST_F(WinScreenTest, ALevelPaysOnceAndAdvancesOnceHoweverEarlyAndOftenDoneIsPre
         const engine::Vector2 done = AwaitControl("WinDone");
         Pass(secondsBeforeDone);
         Touch(done, 3);
-        AwaitControl("Start");
+        AwaitNextClient();
 
         ++wins;
         EXPECT_EQ(Progress().CurrentLevel(), level + 1) << secondsBeforeDone;
@@ -48,6 +44,7 @@ TEST_F(WinScreenTest, TheRewardFollowsTheMood) {
         EXPECT_THAT(Progress().Money(), AllOf(Ge(least), Le(most))) << mood;
         EXPECT_EQ(TextOf("Amount"), std::to_string(Progress().Money()));
         Tap("WinDone");
+        AwaitNextClient();
     }
 }
 
@@ -78,7 +75,7 @@ TEST_F(WinScreenTest, AnEarlyDoneCountsTowardsItsOwnDayWhoseBonusIsPaidOnce) {
     const engine::Vector2 decline = AwaitControl("DeclineBonus");
     Tap("WatchForBonus", 2);
     Touch(decline);
-    AwaitControl("Start");
+    AwaitNextClient();
     EXPECT_THAT(Progress().Money() - kReward, AllOf(Ge(kReward * 4 / 5), Le(kReward)));
     EXPECT_EQ(Progress().DayMoney(), 0);
     EXPECT_EQ(Progress().CurrentLevel(), 1);
