@@ -40,10 +40,18 @@ void Require(bool holds, std::string_view what) {
 
 BannerLayout LayoutOf(int sizeType, int position, Vector2 customSize) {
     const std::array<Vector2, 5> sizes{{{320, 50}, {300, 250}, {728, 90}, {160, 600}, customSize}};
-    const std::array<Vector2, 6> anchors{{{0.5f, 1}, {0.5f, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 0}}};
+    using enum engine::Anchor;
+    const std::array<std::pair<engine::Anchor, Vector2>, 6> anchors{{
+        {Top, {0, -1}},
+        {Bottom, {0, 1}},
+        {TopLeft, {1, -1}},
+        {TopRight, {-1, -1}},
+        {BottomLeft, {1, 1}},
+        {BottomRight, {-1, 1}},
+    }};
     Require(sizeType >= 0 && sizeType < std::ssize(sizes), "unknown banner size");
     Require(position >= 0 && position < std::ssize(anchors), "unknown banner position");
-    return {sizes[sizeType], anchors[position]};
+    return {sizes[sizeType], anchors[position].first, anchors[position].second};
 }
 
 double RevenueOf(AdKind kind) {

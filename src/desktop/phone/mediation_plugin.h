@@ -4,7 +4,7 @@
 
 #include "desktop/phone/plugin.h"
 #include "engine/core/event.h"
-#include "engine/math/vector.h"
+#include "engine/ui/rect_transform.h"
 
 namespace desktop {
 
@@ -28,8 +28,9 @@ enum class AdKind { Video = 1, Interstitial = 2, Banner = 4 };
 struct BannerLayout {
     /// In density-independent pixels.
     engine::Vector2 size{};
-    /// The point of the screen at which the banner lies, from (0, 0) to (1, 1).
-    engine::Vector2 anchor{};
+    engine::Anchor anchor = engine::Anchor::Top;
+    /// The way from the anchor into the screen: -1, 0 or 1 on each axis.
+    engine::Vector2 inwards{};
 };
 
 /// The ad mediation plug-in: it loads, shows and reloads placeholder ads, and reports every step of their lives.

@@ -4,6 +4,7 @@
 #include "desktop/phone/attribution_plugin.h"
 #include "desktop/phone/location_plugin.h"
 #include "desktop/phone/mediation_plugin.h"
+#include "desktop/phone/overlay/phone_overlay.h"
 #include "desktop/phone/reachability_plugin.h"
 #include "desktop/phone/reminders_plugin.h"
 #include "desktop/phone/simulated_phone_settings.h"
@@ -71,6 +72,8 @@ private:
     RemindersPlugin _reminders;
     MediationPlugin _mediation{_options.adMode};
     AttributionPlugin _attribution;
+
+    PhoneOverlay _overlay{_activity, _mediation};
 };
 
 }  // namespace desktop
