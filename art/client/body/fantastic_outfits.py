@@ -20,7 +20,7 @@ from kit.vectors import smoothstep
 
 NIGHT = "#2E1C3C"
 BLOOD = "#C0153F"
-NEON = "#8DFFB0"
+NEON = "#FF6FD0"
 
 
 def _standing_collar(height, spread, spikes=0, opening=62):
@@ -62,7 +62,7 @@ def _on_back(wing):
 def _alien():
     suit = garment(above(0.36), neckline(0.062, 0.035), sleeves(0.45), ease=0.005)
     pads = garment(figure().sleeve + 0.04, sleeves(0.06), above(1.3), ease=0.009 + puff(0.03, 0.075, 0.018))
-    collar, rim = _standing_collar(0.055, 0.075, opening=30)
+    collar, rim = _standing_collar(0.095, 0.115, opening=60)
     stalk = spline([(0.26, 1.15, 0.22), (0.30, 1.55, 0.26), (0.42, 1.85, 0.28), (0.60, 1.98, 0.30)], 9)
     antenna = merge([metal(tube(stalk, np.linspace(0.05, 0.025, 9), 6), STEEL),
                      glowing(bead(0.14, 12).moved(*stalk[-1]), NEON, 0.6)])

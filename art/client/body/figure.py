@@ -185,4 +185,4 @@ def skin():
     bare = body.mesh.weighted(body.influence).subset(~is_covered[body.mesh.triangles].all(axis=1))
     x, y, _ = bare.positions.T
     under_chin = smoothstep(1.492, 1.555, y - 5.0 * x**2)
-    return merge([bare.occluded(1 - 0.42 * under_chin), *map(_fingers, SIDES)]).with_material("skin")
+    return merge([bare.occluded(1 - 0.62 * under_chin), *map(_fingers, SIDES)]).with_material("skin")

@@ -41,7 +41,8 @@ def _stray_lock(parting):
 
 
 def parted_crown(parting, volume=1.0):
-    parts = [cap(), *(swept_front(parting, side, volume) for side in SIDES)]
+    parts = [cap(), filling((0, 1.15, -0.05), (0.45, 0.22, 0.4)),
+             *(swept_front(parting, side, volume) for side in SIDES)]
     return merge(parts + ([_stray_lock(parting)] if parting else []))
 
 
@@ -197,6 +198,6 @@ FANTASTIC = {
     "VampireHair": lambda: dyed(widows_peak(), "#4A2F60", "#A3183F", start=0.2, end=-1.0),
     "MermaidHair": lambda: dyed(merge([parted_crown(-18), loose_lengths(-18, 0.12, tips=-2.8)]), "#FF6F7D", "#FFB27A"),
     "FairyHair": lambda: dyed(ringlets(), "#FFD98A", "#FF8FC0", start=0.7, end=-1.0),
-    "TigerHair": lambda: dyed(bob(flick=1.0), "#F07A1E", "#FFE0B0", start=-0.4, end=-1.4),
+    "TigerHair": lambda: dyed(bob(flick=1.0), "#B8481A", "#FFD9A0", start=-0.4, end=-1.4),
     "DevilHair": lambda: dyed(twin_tails(), "#47204F", "#F0307A", start=0.5, end=-1.3),
 }

@@ -28,23 +28,33 @@ def _dome(heights, lift_at, columns):
     over_ear = 0.10 * spot(np.abs(azimuth), elevation, (86, -13), (24, 36))
     rows = np.stack([azimuth, elevation, lift_at(azimuth, up) + over_ear * (up > 0)], axis=-1)
     dome = grid_surface(on_scalp(rows.reshape(-1, 3)).reshape(rows.shape))
-    return replace(dome, uvs=np.stack([azimuth / 300, -up * 0.34], axis=-1).reshape(-1, 2))
+    return replace(dome, uvs=np.stack([azimuth / 300, -elevation / 225], axis=-1).reshape(-1, 2))
+
+
+_TURN_UP_ROWS = (0, 0.001, 0.03, 0.08, 0.14, 0.21, 0.27, 0.295, 0.30)
+
+
+def _turn_up_lift(azimuth, up):
+    thickness = np.interp(up, _TURN_UP_ROWS, (-0.02, 0.09, 0.15, 0.19, 0.22, 0.25, 0.25, 0.21, 0.07))
+    return thickness * (1 - 0.3 * smoothstep(50, 80, np.abs(azimuth)))
 
 
 def beanie():
-    """Ribbed, with a deep turn-up."""
-    turn_up_rows = (0, 0.001, 0.03, 0.08, 0.14, 0.21, 0.27, 0.295, 0.30)
-
-    def turn_up(azimuth, up):
-        thickness = np.interp(up, turn_up_rows, (-0.02, 0.09, 0.15, 0.19, 0.22, 0.25, 0.25, 0.21, 0.07))
-        return thickness * (1 - 0.3 * smoothstep(50, 80, np.abs(azimuth)))
-
+    """Knitted, with a deep turn-up."""
     def crown(azimuth, up):
         gathers = np.cos(np.radians(azimuth) * 9) * smoothstep(0.5, 0.9, up)
         return 0.13 + 0.17 * smoothstep(0.25, 0.7, up) + 0.018 * gathers
 
-    return merge([_dome(turn_up_rows, turn_up, 56).painted((0.80, 0.76, 0.80)),
+    return merge([_dome(_TURN_UP_ROWS, _turn_up_lift, 56).painted((0.80, 0.76, 0.80)),
                   _dome(np.linspace(0.27, 1, 9), crown, 56)])
+
+
+def beanie_stripes():
+    """Two lines of contrasting wool round the turn-up."""
+    def raised(azimuth, up):
+        return _turn_up_lift(azimuth, up) + 0.012
+
+    return merge(_dome(rows, raised, 56) for rows in ((0.045, 0.08), (0.235, 0.27)))
 
 
 def pompom():

@@ -97,8 +97,8 @@ def _winter_knit():
     jeans = trousers(0.30, ease=0.004, top=1.04)
     return [fabric(top, cuff_bands(top, 0.010), neck_edge(top).piping(0.011, 32, 6, 0.7),
                    edges(top)[-1].piping(0.011, 22), on_head(hats.beanie())),
-            matte(on_head(hats.pompom()), CREAM), matte(jeans, DENIM),
-            on_head(in_hair(satin(cushion(heart(0.26, 22), 0.05), CREAM), 34, 25, 0.245)),
+            matte(on_head(merge([hats.pompom(), hats.beanie_stripes()])), CREAM), matte(jeans, DENIM),
+            on_head(in_hair(satin(cushion(heart(0.19, 22), 0.04), CREAM), 30, 25.5, 0.255)),
             *boots(0.33, "#D9A066", CREAM, matte, cuff_radius=0.018)]
 
 
