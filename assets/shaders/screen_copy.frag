@@ -1,4 +1,4 @@
-// Brings what the cameras drew to the screen. With SMOOTH_EDGES it blurs along steps in brightness, which stands in
+// Brings what the cameras drew to the screen. With SMOOTH_EDGES it blurs along steps in colour, which stands in
 // for multisampling where that costs too much.
 
 in vec2 vUv;
@@ -16,14 +16,17 @@ void main() {
     ivec2 pixel = ivec2(vUv / _TexelSize);
 #ifdef SMOOTH_EDGES
     ivec2 last = textureSize(_MainTex, 0) - 1;
-    float left = texelFetch(_MainTex, max(pixel - ivec2(1, 0), 0), 0).g;
-    float right = texelFetch(_MainTex, min(pixel + ivec2(1, 0), last), 0).g;
-    float below = texelFetch(_MainTex, max(pixel - ivec2(0, 1), 0), 0).g;
-    float above = texelFetch(_MainTex, min(pixel + ivec2(0, 1), last), 0).g;
+    vec3 left = texelFetch(_MainTex, max(pixel - ivec2(1, 0), 0), 0).rgb;
+    vec3 right = texelFetch(_MainTex, min(pixel + ivec2(1, 0), last), 0).rgb;
+    vec3 below = texelFetch(_MainTex, max(pixel - ivec2(0, 1), 0), 0).rgb;
+    vec3 above = texelFetch(_MainTex, min(pixel + ivec2(0, 1), last), 0).rgb;
 
-    // Across the gradient lies the edge. Faint gradients give a short step, and so stay sharp.
-    vec2 along = vec2(below - above, right - left);
-    along *= 0.7 / max(length(along), 0.06);
+    // Pastels differ more in hue than in brightness, so the gradient is that of whichever colour changes.
+    vec3 across = right - left;
+    vec3 up = above - below;
+    vec2 along = vec2(-length(up) * (dot(across, up) < 0.0 ? -1.0 : 1.0), length(across));
+    // Faint gradients give a short step, and so stay sharp.
+    along *= 0.7 / max(length(along), 0.1);
     fragment = vec4((colorAt(along) + colorAt(-along)) * 0.5, 1.0);
 #else
     fragment = vec4(texelFetch(_MainTex, pixel, 0).rgb, 1.0);

@@ -1,0 +1,189 @@
+#include "support/drawing_test.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/quad.h"
+#include "engine/render/render_texture.h"
+
+namespace engine {
+namespace {
+
+using test::LooksLike;
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+/// The camera sees from -1 to 1 both ways, on black.
+class Drawing : public test::DrawingTest {
+protected:
+    static MeshData Square() {
+        MeshData square{.parts = {{.vertexCount = 4, .indexCount = 6}}};
+        square.geometry.AddQuad(MakeQuad(Rect::Around({}, Vector2(0.4f)), kWholeTexture, kWhite));
+        return square;
+    }
+
+    static std::shared_ptr<Material> Unlit(Color color, std::string_view more = "") {
+        auto material =
+            DataNode::Parse("test", fmt::format(R"({{"shader": "unlit" {}}})", more)).As<std::shared_ptr<Material>>();
+        material->SetColor(color);
+        return material;
+    }
+
+    static MeshRenderer& Show(std::shared_ptr<Material> material, Vector3 position, MeshData mesh = Square()) {
+        auto& renderer = Scene::Create("Square").Add<MeshRenderer>();
+        renderer.SetMesh(std::make_shared<Mesh>(std::move(mesh)), {std::move(material)});
+        renderer.GetTransform().SetPosition(position);
+        return renderer;
+    }
+
+    Color ColorAt(float x, float y) {
+        return App().TakePicture().GetPixel(RoundToInt(50 + 50 * x), RoundToInt(50 + 50 * y));
+    }
+
+    /// Without the one that brings the picture to the screen.
+    int DrawCalls() {
+        Gpu::Current().TakeCounts();
+        App().DrawFrame();
+        return Gpu::Current().TakeCounts().drawCalls - 1;
+    }
+
+    Camera& _camera = Spawn(R"({"position": [0, 0, -5],
+        "components": {"Camera": {"orthographic": true, "cullingMask": ["Default"]}}})")
+                          .Require<Camera>();
+};
+
+TEST_F(Drawing, NearerSurfacesCoverFartherOnesAndBlendedOnesShowThemThrough) {
+    Show(Unlit(kGreen.WithAlpha(0.5f), R"(, "blend": "Alpha")"), {0.5f, 0.5f, -2});
+    Show(Unlit(kRed.WithAlpha(0.5f), R"(, "blend": "Alpha")"), {0.5f, 0.5f, -1});
+    Show(Unlit(kBlue), {0.5f, 0.5f, 0});
+    Show(Unlit(kWhite), {0.5f, 0.5f, 1});
+
+    EXPECT_THAT(ColorAt(0.5f, 0.5f), LooksLike(Color{0.25f, 0.5f, 0.25f}));
+    EXPECT_THAT(ColorAt(-0.5f, 0.5f), LooksLike(kBlack));
+    EXPECT_THAT(ColorAt(0.5f, -0.5f), LooksLike(kBlack));
+}
+
+TEST_F(Drawing, ARendererFadesWithItsOwnMaterialAlone) {
+    const auto shared = Unlit(kRed);
+    Show(shared, {-0.5f, 0, 0});
+    Show(shared, {0.5f, 0, 0}).OwnMaterial()->SetColor(kRed.WithAlpha(0.5f));
+
+    EXPECT_THAT(ColorAt(-0.5f, 0), LooksLike(kRed));
+    EXPECT_THAT(ColorAt(0.5f, 0), LooksLike(Color{0.5f, 0, 0}));
+}
+
+TEST_F(Drawing, SmallMeshesOfOneMaterialShareACallAndUnseenOnesCostNone) {
+    const std::array materials{Unlit(kRed, R"(, "blend": "Alpha")"), Unlit(kGreen, R"(, "blend": "Alpha")")};
+    for (int i = 0; i < 100; ++i) {
+        Show(materials[i % 2], {i % 2 == 0 ? -0.5f : 0.5f, 0, static_cast<float>(i) * 0.01f});
+    }
+    Show(Unlit(kBlue), {3, 0, 0});
+    Show(Unlit(kBlue), {0, 0, -6});
+    Show(Unlit(kBlue), {}).Owner().SetLayer(Layer::Named("Preview"));
+    Show(Unlit(kBlue.WithAlpha(0)), {});
+
+    EXPECT_EQ(DrawCalls(), 2);
+    EXPECT_THAT(ColorAt(-0.5f, 0), LooksLike(kRed));
+    EXPECT_THAT(ColorAt(0.5f, 0), LooksLike(kGreen));
+}
+
+TEST_F(Drawing, BacksAreHiddenButMirroredFrontsAreNot) {
+    const auto merged = Unlit(kRed);
+    Show(merged, {-0.5f, 0, 0}).GetTransform().SetLocalEulerAngles({0, 180, 0});
+    Show(merged, {}).GetTransform().SetLocalScale({-1, 1, 1});
+    Show(Unlit(kGreen), {0.5f, 0, 0}).GetTransform().SetLocalScale({-1, 1, 1});
+
+    EXPECT_THAT(ColorAt(-0.5f, 0), LooksLike(kBlack));
+    EXPECT_THAT(ColorAt(0, 0), LooksLike(kRed));
+    EXPECT_THAT(ColorAt(0.5f, 0), LooksLike(kGreen));
+}
+
+TEST_F(Drawing, MorphsAndThenJointsMoveAMesh) {
+    MeshData mesh = Square();
+    mesh.morphTargets = {{.name = "Up"}};
+    for (std::uint32_t vertex = 0; vertex < 4; ++vertex) {
+        mesh.morphTargets[0].shifts.push_back({.vertex = vertex, .position = kUp});
+        mesh.jointWeights.push_back({.joints = {0, 1, 0, 0}, .weights = {0.5f, 0.5f, 0, 0}});
+    }
+    MeshRenderer& renderer = Show(Unlit(kRed), {}, mesh);
+    renderer.SetMorphWeight("Up", 0.5f);
+    EXPECT_THAT(ColorAt(0, 0.5f), LooksLike(kRed));
+
+    Transform& moved = Scene::Create("Moved").GetTransform();
+    moved.SetPosition(kRight);
+    renderer.SetSkin({Scene::Create("Still").GetTransform(), moved}, {Matrix4(1), Matrix4(1)});
+    EXPECT_THAT(ColorAt(0, 0.5f), LooksLike(kBlack));
+    EXPECT_THAT(ColorAt(0.5f, 0.5f), LooksLike(kRed));
+}
+
+TEST_F(Drawing, FogThickensWithDistance) {
+    Spawn(R"({"components": {"Fog": {"color": "#0000FF", "density": 0.1386}}})");
+    Show(Unlit(kRed), {});
+    EXPECT_THAT(ColorAt(0, 0), LooksLike(Color{0.5f, 0, 0.5f}));
+}
+
+TEST_F(Drawing, APictureFileIsShownUprightAlsoInALaterContext) {
+    Bitmap picture({8, 8}, kRed);
+    picture.Paste(4, 4, Bitmap({4, 4}, kGreen));
+    WriteAsset("textures/corner.png", picture.EncodePng());
+    Spawn(R"({"components": {"SpriteRenderer": {"sprite": "textures/corner.png", "size": 2}}})");
+
+    for (int context = 0; context < 2; ++context) {
+        EXPECT_THAT(ColorAt(0.5f, 0.5f), LooksLike(kGreen));
+        EXPECT_THAT(ColorAt(0.5f, -0.5f), LooksLike(kRed));
+        EXPECT_THAT(ColorAt(-0.5f, 0.5f), LooksLike(kRed));
+        _context.emplace(kScreen);
+    }
+}
+
+TEST_F(Drawing, ARenderTextureKeepsWhatIsPaintedUntilItIsCleared) {
+    RenderTexture canvas({16, 16});
+    canvas.DrawTexture({{0, 0}, {8, 4}}, *Texture::White(), kRed.WithAlpha(0.5f));
+    App().DrawFrame();
+    canvas.DrawTexture({{4, 0}, {8, 4}}, *Texture::White(), kRed.WithAlpha(0.5f));
+
+    EXPECT_THAT(canvas.ReadPixels().GetPixel(1, 1), LooksLike(kRed.WithAlpha(0.5f)));
+    EXPECT_THAT(canvas.ReadPixels().GetPixel(6, 1), LooksLike(kRed.WithAlpha(0.75f)));
+    EXPECT_THAT(canvas.ReadPixels().GetPixel(1, 14), LooksLike(kClear));
+    canvas.Clear();
+    EXPECT_THAT(canvas.ReadPixels().GetPixel(1, 1), LooksLike(kClear));
+}
+
+TEST_F(Drawing, APhotoHasSmoothEdgesAndOutlastsItsScene) {
+    const auto photo = std::make_shared<RenderTexture>(PixelSize{10, 10});
+    // The square's right edge runs down the middle of a column of pixels.
+    MeshRenderer& square = Show(Unlit(kRed), {0.1f, 0, 0});
+    _camera.SetTargetTexture(photo);
+    _camera.Render();
+    _camera.SetTargetTexture(nullptr);
+    square.Owner().SetActive(false);
+    App().DrawFrame();
+
+    EXPECT_THAT(photo->ReadPixels().GetPixel(5, 5), LooksLike(kRed));
+    EXPECT_THAT(photo->ReadPixels().GetPixel(6, 5), LooksLike(Color{0.5f, 0, 0}));
+}
+
+TEST_F(Drawing, EveryMaterialOfTheGameCompiles) {
+    const std::filesystem::path assets = Assets::InstalledFolders().front();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(assets / "materials")) {
+        if (file.is_regular_file()) {
+            Material material = *Assets::Load<Material>(file.path().lexically_relative(assets));
+            EXPECT_NO_THROW(material.GetProgram()) << file.path();
+            material.EnableKeyword("_EMISSION");
+            EXPECT_NO_THROW(material.GetProgram()) << file.path();
+        }
+    }
+}
+
+TEST_F(Drawing, ABrokenShaderIsNamed) {
+    WriteAsset("shaders/broken.frag", "void main() { nonsense; }");
+    const auto material = DataNode::Parse("test", R"({"shader": "broken"})").As<Material>();
+    EXPECT_THAT([&] { material.GetProgram(); },
+                testing::ThrowsMessage<AssetError>(testing::StartsWith("shaders/broken.frag: fragment stage")));
+}
+
+}  // namespace
+}  // namespace engine

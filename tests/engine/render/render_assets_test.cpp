@@ -1,0 +1,80 @@
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+using RenderAssets = test::EngineTest;
+
+TEST_F(RenderAssets, AModelFacesTheCameraWithItsTrianglesTurnedOutwards) {
+    const SceneObject& head = Spawn(R"({"model": "models/client/head.glb"})");
+    const Mesh& skin = *head.Find("Skin")->Require<MeshRenderer>().GetMesh();
+
+    const Vertex& noseTip = *std::ranges::min_element(skin.Vertices(), {}, [](auto& at) { return at.position.z; });
+    EXPECT_GT(-noseTip.position.z, skin.GetBounds().max.z);
+    EXPECT_LT(noseTip.normal.z, -0.5f);
+    float agreement = 0.0f;
+    for (std::size_t i = 0; i < skin.Indices().size(); i += 3) {
+        const auto corner = [&](std::size_t k) { return skin.Vertices()[skin.Indices()[i + k]]; };
+        const Vector3 outwards =
+            glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+        agreement += glm::dot(outwards, corner(0).normal);
+    }
+    EXPECT_GT(agreement, 0.0f);
+}
+
+TEST_F(RenderAssets, ASkinAtRestLeavesItsMeshWhereItIs) {
+    int skinnedMeshes = 0;
+    for (MeshRenderer* renderer : Spawn(R"({"model": "models/client/body.glb"})").GetAllBelow<MeshRenderer>()) {
+        const Mesh& mesh = *renderer->GetMesh();
+        if (!mesh.Skin().empty()) {
+            ++skinnedMeshes;
+            Geometry posed;
+            renderer->AppendInWorld(mesh.Parts().front(), posed);
+            EXPECT_LT(glm::distance(posed.vertices.front().position, mesh.Vertices().front().position), 1e-3f);
+        }
+    }
+    EXPECT_GT(skinnedMeshes, 0);
+}
+
+TEST_F(RenderAssets, ABrokenFileIsNamedWithItsProblem) {
+    std::string model = Assets::ReadBytes("models/room/coin.glb");
+    WriteAsset("cut.glb", model.substr(0, model.size() / 2));
+    WriteAsset("dangling.glb", model.replace(model.find(R"("mesh":0)"), 8, R"("mesh":9)"));
+    WriteAsset("text.png", "no picture");
+    WriteAsset("typo.json", R"({"shader": "lit", "properties": {"_Colour": "#FF0000"}})");
+    WriteAsset("huge.json", R"({"width": 100000, "height": 1})");
+
+    for (const auto& [type, file, problem] : {
+             std::tuple{&TypeOf<Model>(), "cut.glb", "not a binary glTF model"},
+             {&TypeOf<Model>(), "dangling.glb", "leads nowhere"},
+             {&TypeOf<Sprite>(), "text.png", "not a PNG or JPEG"},
+             {&TypeOf<Material>(), "typo.json", "_Colour: the shader has no such property"},
+             {&TypeOf<Texture>(), "huge.json", "width: expected a number from 1 to"},
+         }) {
+        EXPECT_THAT([&] { Assets::Load(*type, file); },
+                    testing::ThrowsMessage<AssetError>(testing::AllOf(testing::StartsWith(file), HasSubstr(problem))));
+    }
+}
+
+TEST_F(RenderAssets, ASpriteTakesItsBorderFromTheFileBesideIt) {
+    WriteAsset("frame.png", Bitmap({20, 10}).EncodePng());
+    WriteAsset("frame.sprite.json", R"({"border": [1, 2, 3, 4]})");
+    const auto sprite = Assets::Load<Sprite>("frame.png");
+    EXPECT_EQ(sprite->Size(), Vector2(20, 10));
+    EXPECT_EQ(sprite->Border(), (SpriteBorder{.left = 1, .bottom = 2, .right = 3, .top = 4}));
+}
+
+TEST_F(RenderAssets, WithoutAContextPaintingDoesNothing) {
+    RenderTexture canvas({4, 4});
+    canvas.Clear(kWhite);
+    canvas.DrawTexture({{0, 0}, {4, 4}}, *Texture::White());
+    EXPECT_EQ(canvas.ReadPixels().GetPixel(1, 1), kClear);
+}
+
+}  // namespace
+}  // namespace engine
