@@ -19,7 +19,7 @@ constexpr const char* kCloseUpCamera = R"({"position": [0, 1.45, -3],
 constexpr const char* kSalon = R"({"children": [
     {"name": "Room", "template": "templates/room/room.json"},
     {"name": "Client", "template": "templates/client/client.json", "position": 0,
-     "components": {"ClipPlayer": {"playOnActivation": false}},
+     "components": {"ClipPlayer": {"clip": null, "playOnActivation": false}},
      "edit": {"Outfits/Sundress": {"active": true}, "Hair/Waves": {"active": true},
               "#Brows/Arched": {"active": true}, "#Pimples/Set0": {"active": true}}}]})";
 
