@@ -1,0 +1,50 @@
+#include <benchmark/benchmark.h>
+
+#include "desktop/phone/phone.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/interface.h"
+#include "game/game_types.h"
+#include "game/screens/economy/coins_handler.h"
+#include "game/screens/ui/ui_manager.h"
+#include "support/headless_engine.h"
+
+namespace game {
+namespace {
+
+/// A frame of one screen with coins in the air throughout. The interface is painted, but nothing is sent to a device.
+void ScreenFrame(benchmark::State& state, void (*open)(UIManager& screens)) {
+    test::HeadlessEngine engine;
+    desktop::Phone phone;
+    RegisterGameTypes();
+    engine.App().LoadFirstScene();
+    while (engine::Scene::FindObject("Start") == nullptr) {
+        if (const desktop::Dialog* dialog = phone.OpenDialog()) {
+            phone.PressDialogButton(dialog->buttons.at(0).label.value());
+        }
+        engine.Step();
+    }
+    open(*UIManager::Instance);
+    engine.Pass(3.0);
+
+    for (int frame = 0; [[maybe_unused]] auto iteration : state) {
+        if (frame++ % 60 == 0) {
+            Coins_Handler::Instance->AddMoney(100, 10);
+        }
+        engine.Step();
+        engine::Interface::Current().Draw();
+    }
+}
+
+BENCHMARK_CAPTURE(ScreenFrame, MainMenu, [](UIManager&) {})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenFrame, Settings, [](UIManager& screens) {
+    screens.SettingsButtonPressed();
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenFrame, UpgradeRoom, [](UIManager& screens) {
+    screens.UpgradeButtonPressed();
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenFrame, Win, [](UIManager& screens) {
+    screens.ShowWinScreen(1, 4);
+})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace game
