@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
@@ -53,9 +54,9 @@ Vector2 TextureCoordinateAt(Vector2 place) {
 
 /// The face's texture is a projection from the front, so two points that no expression moves tell the whole mapping.
 std::vector<Vector2> UnpaintedCells() {
-    const Vector2 face = engine::Ref(engine::Scene::FindObject("Face"))->GetTransform().Position();
+    const Vector2 face = engine::Ref(engine::Scene::FindFirst<engine::MeshCollider>())->GetTransform().Position();
     const Vector2 forehead = face + Vector2(-0.03f, 0.11f);
-    const Vector2 temple = face + Vector2(0.165f, 0.0f);
+    const Vector2 temple = face + Vector2(0.14f, 0.05f);
     const Vector2 foreheadUv = TextureCoordinateAt(forehead);
     const Vector2 metresPerUv = (temple - forehead) / (TextureCoordinateAt(temple) - foreheadUv);
 
