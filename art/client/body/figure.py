@@ -184,5 +184,6 @@ def skin():
     is_covered = ((body.sleeve < 0) & (y > 0.72) & (y < 1.28)) | (y < 0.035)
     bare = body.mesh.weighted(body.influence).subset(~is_covered[body.mesh.triangles].all(axis=1))
     x, y, _ = bare.positions.T
-    under_chin = smoothstep(1.492, 1.555, y - 5.0 * x**2)
-    return merge([bare.occluded(1 - 0.62 * under_chin), *map(_fingers, SIDES)]).with_material("skin")
+    under_chin = smoothstep(1.495, 1.545, y - 8.0 * x**2)
+    bare = bare.occluded(1 - 0.7 * under_chin).painted((0.80, 0.70, 0.72), under_chin)
+    return merge([bare, *map(_fingers, SIDES)]).with_material("skin")

@@ -92,6 +92,6 @@ def pinned(mesh, x, y, lift=0.01):
 
 
 def in_hair(mesh, azimuth, elevation, lift):
-    """A mesh in head units that faces +z, set on the hair and turned half towards the camera."""
+    """A mesh in head units that faces +z, set on the hair and turned a little towards the camera."""
     place = on_scalp((azimuth, elevation, lift))[0]
-    return facing(mesh, place, unit(place) + (0, 0, 1.0))
+    return facing(mesh, place, unit(place) + (0, 0, 0.5))

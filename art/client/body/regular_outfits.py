@@ -32,7 +32,7 @@ def _sundress():
             matte(neck_edge(top).frill(0.017, 26, flare=0.003, outwards=True), WHITE),
             matte(neck_edge(top).piping(0.0035, 40), WHITE), matte(cuff_bands(top, 0.007), WHITE),
             satin(belt(), WHITE), satin(pinned(bow(0.11), 0, WAIST_Y, 0.024), WHITE),
-            on_head(in_hair(flower(0.30, WHITE, GOLD, 6, smoothness=16), -58, 36, 0.38)), *pumps(WHITE)]
+            on_head(in_hair(flower(0.30, WHITE, GOLD, 6, smoothness=16), -56, 37, 0.31)), *pumps(WHITE)]
 
 
 def _collar_dress():
@@ -44,7 +44,7 @@ def _collar_dress():
     return [fabric(top, skirt.panel()), matte(collar.with_mirror_image(), WHITE),
             matte(neck_edge(top).piping(0.004, 28), WHITE), matte(cuff_bands(top, 0.009), WHITE),
             glossy(buttons, CREAM), glossy(belt(0.013), PLUM), matte(skirt.border(0.02), WHITE),
-            fabric(on_head(in_hair(bow(0.66, tails=0).rotated(z=-38), 56, 44, 0.40))), *pumps(PLUM)]
+            fabric(on_head(in_hair(bow(0.66, tails=0).rotated(z=-38), 56, 44, 0.35))), *pumps(PLUM)]
 
 
 def _sporty():
@@ -111,7 +111,7 @@ def _picnic_dress():
     return [fabric(top, skirt.panel(), shoulder_straps(0.014), belt(0.016)),
             matte(neck_edge(top).frill(0.026, 24, flare=0.007), WHITE), matte(neck_edge(top).piping(0.004, 44), WHITE),
             satin(pinned(knot, 0.104, 1.425, 0.012).with_mirror_image(), WHITE), matte(skirt.border(0.03), WHITE),
-            on_head(in_hair(cherries, 58, 38, 0.42)), *pumps(CHERRY, satin(bow(0.05, 0), WHITE))]
+            on_head(in_hair(cherries, 58, 38, 0.37)), *pumps(CHERRY, satin(bow(0.05, 0), WHITE))]
 
 
 REGULAR = {
