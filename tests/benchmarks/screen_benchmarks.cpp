@@ -35,16 +35,15 @@ void ScreenFrame(benchmark::State& state, void (*open)(UIManager& screens)) {
     }
 }
 
-BENCHMARK_CAPTURE(ScreenFrame, MainMenu, [](UIManager&) {})->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ScreenFrame, Settings, [](UIManager& screens) {
-    screens.SettingsButtonPressed();
-})->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ScreenFrame, UpgradeRoom, [](UIManager& screens) {
-    screens.UpgradeButtonPressed();
-})->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ScreenFrame, Win, [](UIManager& screens) {
-    screens.ShowWinScreen(1, 4);
-})->Unit(benchmark::kMicrosecond);
+/// The game starts only once in a process, so the number of frames cannot be found by trying.
+void RunOnce(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(3000)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK_CAPTURE(ScreenFrame, MainMenu, [](UIManager&) {})->Apply(RunOnce);
+BENCHMARK_CAPTURE(ScreenFrame, Settings, [](UIManager& screens) { screens.SettingsButtonPressed(); })->Apply(RunOnce);
+BENCHMARK_CAPTURE(ScreenFrame, UpgradeRoom, [](UIManager& screens) { screens.UpgradeButtonPressed(); })->Apply(RunOnce);
+BENCHMARK_CAPTURE(ScreenFrame, Win, [](UIManager& screens) { screens.ShowWinScreen(1, 4); })->Apply(RunOnce);
 
 }  // namespace
 }  // namespace game
