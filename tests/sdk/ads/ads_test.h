@@ -1,9 +1,8 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "sdk/ads/manager/base_advertising_manager.h"
 #include "sdk/sdk_types.h"
+#include "support/analytics_event.h"
 #include "support/phone_test.h"
 
 namespace sdk {
@@ -16,13 +15,7 @@ protected:
     std::vector<std::string> TakeEvents() {
         std::vector<std::string> events;
         for (const std::string& text : CallsOf("QKAppsflyerLogRichEvent")) {
-            const auto arguments = nlohmann::json::parse(text);
-            std::string event = arguments[0];
-            for (std::size_t i = 0; i < arguments[2].size(); ++i) {
-                const std::string key = arguments[2][i];
-                event += " " + key + (key == "session_id" ? "" : "=" + arguments[3][i].get<std::string>());
-            }
-            events.push_back(event);
+            events.push_back(test::DescribeEvent(nlohmann::json::parse(text)));
         }
         calls.clear();
         return events;

@@ -86,8 +86,8 @@ void CommonEvents::SendGdprPopupShow() {
 
 void CommonEvents::SendGdprStatus(MoPubConsentStatus consentStatus, MoPubAdActionResultType result,
                                   const std::string& errorDescription) {
-    Send("gdpr_status", {{"consent_status", MemberName(consentStatus)},
-                         {"status", MemberName(result)},
+    Send("gdpr_status", {{"consent_status", engine::NameOf(consentStatus)},
+                         {"status", engine::NameOf(result)},
                          {"error_description", errorDescription}});
 }
 
@@ -100,7 +100,7 @@ void CommonEvents::SendAdRespond(MoPubModule module, int delay, MoPubAdActionRes
     SendLoadingStep(module, "answer",
                     {{"delay", to_string(delay)},
                      {"unit_id", adId},
-                     {"status", MemberName(result)},
+                     {"status", engine::NameOf(result)},
                      {"error_description", errorDescription}});
 }
 
@@ -111,7 +111,7 @@ void CommonEvents::SendAdShow(MoPubModule module, MoPubAdActionResultType result
                {{"delay", to_string(delay)},
                 {"placement", placement},
                 {"unit_id", adId},
-                {"status", MemberName(result)},
+                {"status", engine::NameOf(result)},
                 {"error_description", errorDescription}});
 }
 
@@ -145,7 +145,7 @@ void CommonEvents::SendLevelFinish(int levelNumber, int levelTimeInSeconds, Leve
     Send("level_finish",
          {{"level_number", to_string(levelNumber)},
           {"time", to_string(levelTimeInSeconds)},
-          {"status", MemberName(levelResult)},
+          {"status", engine::NameOf(levelResult)},
           {"attempt", to_string(attempt)}},
          LevelExtras(levelId, optionalParameters));
 }
@@ -157,14 +157,14 @@ void CommonEvents::SendSubLevelStart(int levelNumber, int subLevelNumber) {
 void CommonEvents::SendSubLevelFinish(int levelNumber, int subLevelNumber, int timeInSeconds, LevelResult result) {
     Send("sublevel_finish", {{"sublevel_number", to_string(subLevelNumber)},
                              {"time", to_string(timeInSeconds)},
-                             {"status", MemberName(result)},
+                             {"status", engine::NameOf(result)},
                              {"level_number", to_string(levelNumber)}});
 }
 
 void CommonEvents::SendUnlockContent(int levelNumber, UnlockType unlockType, const std::string& contentCategory,
                                      const std::string& contentName) {
     Send("unlock_content", {{"level_number", to_string(levelNumber)},
-                            {"unlock_type", MemberName(unlockType)},
+                            {"unlock_type", engine::NameOf(unlockType)},
                             {"category", contentCategory},
                             {"name", contentName}});
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/event.h"
+#include "engine/reflect/type_builder.h"
 #include "sdk/ads/analytics/event_parameters.h"
 
 namespace sdk {

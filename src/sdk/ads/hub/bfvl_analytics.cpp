@@ -11,7 +11,7 @@ EventParameters AdParameters(MoPubAdActionResultType result, const std::string& 
     return {
         {"placement", placement},
         {"unit_id", adId},
-        {"status", MemberName(result)},
+        {"status", engine::NameOf(result)},
         {"error_description", errorDescription},
     };
 }
@@ -78,12 +78,12 @@ void BFVL::SendMatchFinish(int levelNumber, int matchNumber, const std::string& 
 
 void BFVL::SendAdShow(MoPubModule module, MoPubAdActionResultType result, int /*delay*/,
                       const std::string& errorDescription, const std::string& adId, const std::string& placement) {
-    SendEvent(MemberName(module) + "_Show", AdParameters(result, errorDescription, adId, placement));
+    SendEvent(engine::NameOf(module) + "_Show", AdParameters(result, errorDescription, adId, placement));
 }
 
 void BFVL::SendAdHide(MoPubModule module, MoPubAdActionResultType result, const std::string& errorDescription,
                       const std::string& adId, const std::string& placement) {
-    SendEvent(MemberName(module) + "_Hide", AdParameters(result, errorDescription, adId, placement));
+    SendEvent(engine::NameOf(module) + "_Hide", AdParameters(result, errorDescription, adId, placement));
 }
 
 void BFVL::LogEvent(const std::string& eventName, const Parameters& parameters) {

@@ -1,7 +1,6 @@
 #include "sdk/ads/manager/base_advertising_manager.h"
 
 #include "engine/core/guard.h"
-#include "sdk/ads/analytics/event_parameters.h"
 #include "sdk/native/bridge/reachability_handler.h"
 
 namespace sdk {
@@ -131,7 +130,7 @@ void BaseAdvertisingManager::ShowAdByModule(MoPubModule module, ShowCallback cal
 
 void BaseAdvertisingManager::TryHideAdByModule(MoPubModule module, const std::function<void(Result)>& callback) {
     if (module != MoPubModule::Banner) {
-        foundation::CustomDebug::LogError("Hide not implemented for module " + MemberName(module));
+        foundation::CustomDebug::LogError("Hide not implemented for module " + engine::NameOf(module));
         Answer(callback, Result::Error);
         return;
     }

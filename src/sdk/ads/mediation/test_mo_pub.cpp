@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "sdk/ads/analytics/event_parameters.h"
 #include "sdk/ads/debug_column.h"
 #include "sdk/ads/mediation/qk_mo_pub_manager.h"
 #include "sdk/ads/mediation/qk_mo_pub_settings.h"
@@ -12,7 +11,7 @@ namespace {
 
 auto Printable(const auto& value) {
     if constexpr (std::is_enum_v<std::decay_t<decltype(value)>>) {
-        return MemberName(value);
+        return engine::NameOf(value);
     } else {
         return value;
     }
@@ -51,7 +50,7 @@ void TestMoPub::OnCreated() {
 void TestMoPub::OnGui() {
     DebugColumn column;
     for (const auto& info : QKMoPubSettings::ModuleInfos()) {
-        column.Label(fmt::format("{0} key = {1}", MemberName(info.module), info.moduleId));
+        column.Label(fmt::format("{0} key = {1}", engine::NameOf(info.module), info.moduleId));
     }
     column.Label(fmt::format("Is Test Mode = {}", QKMoPubSettings::IsTestModeActive() ? "True" : "False"));
     if (column.Button("SetUserConsent")) {
