@@ -1,10 +1,10 @@
-// Brow hairs take the hair's colour, some shades deeper so that blond brows still frame the eyes.
+// Brow hairs take the hair's colour, some shades deeper and warmer so that blond brows still frame the eyes.
 
 #include "include/surface.glsl"
 
 uniform sampler2D _MainTex;
 uniform vec4 _EmissionColor;
-uniform float _Lightness;
+uniform vec4 _Deepening;
 
 void main() {
     vec4 hair = straight(texture(_MainTex, vUv, -0.5));
@@ -12,5 +12,5 @@ void main() {
 #ifdef _EMISSION
     color += toLinear(_EmissionColor.rgb);
 #endif
-    finish(toScreen(color * _Lightness), hair.a);
+    finish(toScreen(color * toLinear(_Deepening.rgb)), hair.a);
 }

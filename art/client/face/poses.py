@@ -52,7 +52,7 @@ MORPHS = {
     "Smile": Pose(mouth=Mouth(0.282, 0.082, 0.014, -0.052, roundness=0.36, fullness=0.88, jaw_drop=0.006, cheeks=0.8)),
     "Laugh": Pose(mouth=Mouth(0.292, 0.096, 0.034, -0.110, roundness=0.58, fullness=0.78, jaw_drop=0.036, cheeks=1.1)),
     "Sad": Pose(mouth=Mouth(0.205, -0.040, 0.014, 0.014, fullness=0.92, pout=0.025)),
-    "MouthOpen": Pose(mouth=Mouth(0.228, 0.026, 0.012, -0.036, roundness=0.1, fullness=1.02, pout=0.012,
+    "MouthOpen": Pose(mouth=Mouth(0.226, 0.024, 0.018, -0.044, roundness=0.2, fullness=1.02, pout=0.012,
                                   jaw_drop=0.014)),
     **{f"{name}{side}": replace(NEUTRAL, **{side.lower(): lids})
        for name, lids in (("Blink", Lids(shut=1)), ("Squint", Lids(squint=1)), ("Droop", Lids(droop=1)))

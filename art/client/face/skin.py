@@ -168,7 +168,9 @@ class Skin:
         # The hair is another model, so its shade on the temples and the neck's under the jaw are put in by hand.
         under_hair = 0.22 * smoothstep(0.62, 0.10, z) * smoothstep(-0.9, -0.3, y) + 0.2 * smoothstep(0.5, 0.9, y)
         under_jaw = 0.3 * bump(x, 0, 0.5) * smoothstep(0.55, 0.15, z) * (y < -0.6)
-        shaded = asleep.occluded(_relaxed(openness, self._triangles, 3) * (1 - under_hair) * (1 - under_jaw))
+        jaw_line = 0.30 * smoothstep(-0.55, -1.0, asleep.normals[:, 1]) * smoothstep(-0.75, -0.9, y)
+        by_hand = (1 - under_hair) * (1 - under_jaw) * (1 - jaw_line)
+        shaded = asleep.occluded(_relaxed(openness, self._triangles, 3) * by_hand)
         shaded.colours[lips[:mouth.CAVITY_RINGS - 1]] = (0.16, 0.03, 0.05, 0.0)
         shaded.colours[lips[mouth.CAVITY_RINGS - 1]] = (0.55, 0.25, 0.30, 0.2)
         return shaded.colours

@@ -29,7 +29,7 @@ def _upper_teeth(mouth):
     curve = MOUTH_Y + 0.6 * mouth.upper + (0.30 + 0.40 * smile) * x * x
     bite = curve - 0.022 - 0.030 * smile + 0.2 * x * x + 0.003 * gap
     teeth = _arch(x, [bite, bite + 0.014, curve + 0.004, curve + 0.08], 0.034)
-    shade = np.outer((0.92, 1.0, 0.92, 0.35), (1 - 0.95 * smoothstep(0.11, 0.27, np.abs(x))) * (1 - 0.12 * gap))
+    shade = np.outer((0.96, 1.0, 0.97, 0.5), (1 - 0.95 * smoothstep(0.11, 0.27, np.abs(x))) * (1 - 0.12 * gap))
     return teeth.occluded(shade.ravel())
 
 
