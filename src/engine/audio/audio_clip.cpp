@@ -9,12 +9,11 @@ void AudioClip::Describe(TypeBuilder<AudioClip>& type) {
     type.LoadWith([](const std::string& path) { return std::make_shared<AudioClip>(path); });
 }
 
-AudioClip::AudioClip(std::string path) : _path(std::move(path)) {
-    const std::string bytes = Assets::ReadBytes(_path);
-    if (!bytes.starts_with("OggS")) {
+AudioClip::AudioClip(std::string path) : _path(std::move(path)), _bytes(Assets::ReadBytes(_path)) {
+    if (!_bytes.starts_with("OggS")) {
         throw AssetError(_path, "not an Ogg Vorbis file");
     }
-    _samples = Mixer::Current().Decode(_path, bytes);
+    Mixer::Current().Prepare(*this);
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
+/// Decoding the music ahead would hold up the start by a quarter of a second.
+constexpr std::size_t kLargestDecodedFile = 200 * 1024;
 
 }  // namespace
 
@@ -23,7 +25,7 @@ Mixer::Mixer(bool opensDevice) {
     }
     _hasDevice = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
     if (_hasDevice) {
-        Mix_AllocateChannels(kChannelCount);
+        Mix_AllocateChannels(kStreamChannel);
     } else {
         Log::Info(fmt::format("No sound device, so the game is silent: {}", Mix_GetError()));
     }
@@ -37,15 +39,19 @@ Mixer::~Mixer() {
     }
 }
 
-std::shared_ptr<void> Mixer::Decode(const std::string& path, std::string_view bytes) const {
+void Mixer::Prepare(AudioClip& clip) const {
     if (!_hasDevice) {
-        return nullptr;
+        return;
     }
-    Mix_Chunk* samples = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (samples == nullptr) {
-        throw AssetError(path, Mix_GetError());
+    SDL_RWops* file = SDL_RWFromConstMem(clip._bytes.data(), static_cast<int>(clip._bytes.size()));
+    if (clip._bytes.size() > kLargestDecodedFile) {
+        clip._stream = std::shared_ptr<Mix_Music>(Mix_LoadMUS_RW(file, /*freesrc=*/1), &Mix_FreeMusic);
+    } else {
+        clip._samples = std::shared_ptr<Mix_Chunk>(Mix_LoadWAV_RW(file, /*freesrc=*/1), &Mix_FreeChunk);
     }
-    return std::shared_ptr<Mix_Chunk>(samples, &Mix_FreeChunk);
+    if (!clip._stream && !clip._samples) {
+        throw AssetError(clip.Path(), Mix_GetError());
+    }
 }
 
 void Mixer::Start(const AudioSource& source, const AudioClip& clip, Kind kind) {
@@ -59,11 +65,18 @@ void Mixer::Start(const AudioSource& source, const AudioClip& clip, Kind kind) {
             Halt(index);
         }
     }
-    // With every channel busy, one more sound would not be heard anyway.
-    if (const int index = Mix_GroupAvailable(-1); index >= 0) {
-        _channels[index] = {&source, isTrack};
-        RefreshChannel(index);
-        Mix_PlayChannel(index, static_cast<Mix_Chunk*>(clip._samples.get()), kind == Kind::LoopingTrack ? -1 : 0);
+    const int index = clip._stream ? kStreamChannel : Mix_GroupAvailable(-1);
+    if (index < 0) {
+        // With every channel busy, one more sound would not be heard anyway.
+        return;
+    }
+    _channels[index] = {&source, isTrack};
+    RefreshChannel(index);
+    const int loops = kind == Kind::LoopingTrack ? -1 : 0;
+    if (clip._stream) {
+        Mix_PlayMusic(static_cast<Mix_Music*>(clip._stream.get()), loops);
+    } else {
+        Mix_PlayChannel(index, static_cast<Mix_Chunk*>(clip._samples.get()), loops);
     }
 }
 
@@ -94,16 +107,19 @@ void Mixer::SetSuspended(bool isSuspended) {
 
 void Mixer::RefreshChannel(int index) const {
     const AudioSource& source = *_channels[index].source;
-    Mix_Volume(index, static_cast<int>(std::lround(source.Volume() * MIX_MAX_VOLUME)));
-    if (_isSuspended || source.IsPaused()) {
-        Mix_Pause(index);
+    const auto volume = static_cast<int>(std::lround(source.Volume() * MIX_MAX_VOLUME));
+    const bool isHeld = _isSuspended || source.IsPaused();
+    if (index == kStreamChannel) {
+        Mix_VolumeMusic(volume);
+        isHeld ? Mix_PauseMusic() : Mix_ResumeMusic();
     } else {
-        Mix_Resume(index);
+        Mix_Volume(index, volume);
+        isHeld ? Mix_Pause(index) : Mix_Resume(index);
     }
 }
 
 void Mixer::Halt(int index) {
-    Mix_HaltChannel(index);
+    index == kStreamChannel ? Mix_HaltMusic() : Mix_HaltChannel(index);
     _channels[index] = {};
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
-#include <string>
 
 #include "engine/core/event.h"
 #include "engine/core/service.h"
@@ -18,10 +16,11 @@ public:
     explicit Mixer(bool opensDevice);
     ~Mixer();
 
-    /// Null without a device. Throws `AssetError`.
-    std::shared_ptr<void> Decode(const std::string& path, std::string_view bytes) const;
+    /// Throws `AssetError` for a clip that the device cannot play.
+    void Prepare(AudioClip& clip) const;
 
-    /// A source has one track and any number of one-shots. Starting its track again stops the running one.
+    /// A source has one track and any number of one-shots. Starting its track again stops the running one. Only one
+    /// long clip plays at a time.
     enum class Kind { OneShot, Track, LoopingTrack };
     void Start(const AudioSource& source, const AudioClip& clip, Kind kind);
     void Stop(const AudioSource& source);
@@ -38,7 +37,9 @@ private:
         const AudioSource* source = nullptr;
         bool isTrack = false;
     };
-    static constexpr int kChannelCount = 32;
+    /// The channels for decoded clips come before it.
+    static constexpr int kStreamChannel = 32;
+    static constexpr int kChannelCount = kStreamChannel + 1;
 
     void RefreshChannel(int index) const;
     void Halt(int index);
