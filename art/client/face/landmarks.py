@@ -13,14 +13,8 @@ METRES_PER_UNIT = 0.2
 
 # What the body, the hair and the jewels are fitted to.
 NECK_JOINT = (0.0, -0.72, -0.08)
-NECK_RADIUS = 0.265
 EAR_CENTRE = (0.955, -0.24, 0.10)
-EAR_HALF_HEIGHT = 0.205
 EARLOBE = (0.975, -0.41, 0.17)
-CHIN_Y = -1.07
-# Hair and hats stay above this height and outside this width, clear of the stray brow hairs.
-CLEAR_FOREHEAD_Y = 0.60
-CLEAR_FOREHEAD_HALF_WIDTH = 0.66
 
 # The square of the front view that the face's textures cover: left, bottom and side.
 TEXTURE_LEFT, TEXTURE_BOTTOM, TEXTURE_SIDE = -1.0, -1.2, 2.0

@@ -102,4 +102,5 @@ def write_makeup():
 
     across = np.linspace(-1, 1, 64)
     softness = smoothstep(1.0, 0.62, np.hypot(*np.meshgrid(across, across)))
-    svg.write_pixels("textures/client/makeup/brush.png", np.dstack([np.full((64, 64, 3), 255), np.rint(255 * softness)]))
+    stamp = np.dstack([np.full((64, 64, 3), 255), np.rint(255 * softness)])
+    svg.write_pixels("textures/client/makeup/brush.png", stamp)
