@@ -59,9 +59,14 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (!decoded) {
         return std::nullopt;
     }
-    Bitmap fromTop(*size);
-    std::copy_n(decoded.get(), fromTop._pixels.size() * kChannels, reinterpret_cast<stbi_uc*>(fromTop._pixels.data()));
-    return fromTop.UpsideDown();
+    // The file's rows begin at the top.
+    Bitmap bitmap(*size);
+    const std::ptrdiff_t rowSize = size->width * kChannels;
+    for (int row = 0; row < size->height; ++row) {
+        std::copy_n(decoded.get() + row * rowSize, rowSize,
+                    reinterpret_cast<stbi_uc*>(&bitmap.At(0, size->height - 1 - row)));
+    }
+    return bitmap;
 }
 
 std::string Bitmap::EncodePng() const {

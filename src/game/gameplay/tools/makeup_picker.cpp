@@ -1,5 +1,7 @@
 #include "game/gameplay/tools/makeup_picker.h"
 
+#include <future>
+
 #include <fmt/format.h>
 
 #include "engine/core/errors.h"
@@ -44,6 +46,17 @@ void MakeupPicker::CheckSets() const {
 }
 
 void MakeupPicker::CheckPaintable(const Textures& layers, std::string_view setName) const {
+    // One after another, the pictures would take half of the time that the game needs to start.
+    std::map<TexturePtr, std::future<ColouredPixels>> decoding;
+    for (const TexturePtr& layer : layers) {
+        if (layer && !_colouredPixels.contains(layer)) {
+            decoding[layer] = std::async(std::launch::async, [&layer] { return ColouredPixels(*layer); });
+        }
+    }
+    for (auto& [layer, pixels] : decoding) {
+        _colouredPixels.emplace(layer, pixels.get());
+    }
+
     for (std::size_t i = 0; i < layers.size(); ++i) {
         if (!layers[i] || ColouredPixelsOf(layers[i]).indices.empty()) {
             throw engine::DataError(
