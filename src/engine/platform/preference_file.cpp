@@ -18,7 +18,13 @@ constexpr const char* kCopyName = "prefs.json.good";
 constexpr std::string_view kSetAsidePrefix = "prefs.json.unreadable-";
 
 std::optional<PreferenceValues> ReadValues(const std::filesystem::path& path) {
-    const auto json = nlohmann::json::parse(ReadFile(path).value_or(""), nullptr, /*allow_exceptions=*/false);
+    return ParsePreferences(ReadFile(path).value_or(""));
+}
+
+}  // namespace
+
+std::optional<PreferenceValues> ParsePreferences(std::string_view text) {
+    const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) {
         return std::nullopt;
     }
@@ -41,7 +47,13 @@ std::optional<PreferenceValues> ReadValues(const std::filesystem::path& path) {
     return values;
 }
 
-}  // namespace
+std::string FormatPreferences(const PreferenceValues& values) {
+    auto json = nlohmann::json::object();
+    for (const auto& [key, value] : values) {
+        json[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
+    }
+    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+}
 
 PreferenceFile::PreferenceFile(std::filesystem::path folder)
     : _folder(std::move(folder)), _worker([this](const std::stop_token& stop) { Work(stop); }) {}
@@ -115,11 +127,7 @@ void PreferenceFile::Store(const PreferenceValues& values) const {
     if (_isProtected) {
         throw IoError(fmt::format("Cannot set the unreadable {} aside", (_folder / kFileName).string()));
     }
-    auto json = nlohmann::json::object();
-    for (const auto& [key, value] : values) {
-        json[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
-    }
-    const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    const std::string text = FormatPreferences(values);
     ReplaceFile(_folder / kFileName, text);
     ReplaceFile(_folder / kCopyName, text);
 }

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <variant>
 
@@ -13,6 +14,10 @@ namespace engine {
 
 using PreferenceValue = std::variant<int, float, std::string>;
 using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
+
+/// None unless the text is one flat JSON object of texts and numbers.
+std::optional<PreferenceValues> ParsePreferences(std::string_view text);
+std::string FormatPreferences(const PreferenceValues& values);
 
 /// The preference store's side on disk: "prefs.json", its last good copy, and the worker that writes both.
 class PreferenceFile {

@@ -1,53 +1,17 @@
 #include "game/screens/progress/bf_time_manager.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/platform/service_addresses.h"
 #include "engine/platform/udp.h"
 #include "game/screens/progress/secure_player_prefs.h"
+#include "game/screens/progress/time_packets.h"
 
 namespace game {
 namespace {
 
-constexpr std::size_t kPacketSize = 48;
-/// No leap warning, version 3, from a client.
-constexpr char kRequestHeader = 0x1B;
-constexpr std::size_t kTransmitSecondsOffset = 40;
-constexpr std::int64_t kSecondsFrom1900To1970 = 2'208'988'800;
 constexpr int kSecondsPerDay = 86'400;
-
-int Saturated(std::int64_t seconds) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(seconds, Limits::min(), Limits::max()));
-}
 
 int DeviceUnixTime() {
     return BFTimeManager::DateTimeToUnix(engine::Time::UtcNow());
-}
-
-engine::UdpRequest TimeRequest(const std::string& server) {
-    const std::size_t colon = server.find(':');
-    std::string packet(kPacketSize, '\0');
-    packet.front() = kRequestHeader;
-    return {
-        .host = server.substr(0, colon),
-        .port = colon == std::string::npos ? "123" : server.substr(colon + 1),
-        .datagram = std::move(packet),
-        .timeout = BFTimeManager::SERVER_TIMEOUT,
-    };
-}
-
-/// The fraction that follows the seconds never adds up to another one.
-std::optional<int> UnixTimeIn(const std::optional<std::string>& answer) {
-    if (!answer || answer->size() < kPacketSize) {
-        return std::nullopt;
-    }
-    std::int64_t seconds = 0;
-    for (const char byte : answer->substr(kTransmitSecondsOffset, 4)) {
-        seconds = seconds << 8 | static_cast<unsigned char>(byte);
-    }
-    return Saturated(seconds - kSecondsFrom1900To1970);
 }
 
 }  // namespace
@@ -73,7 +37,7 @@ void BFTimeManager::UpdateServerTimeStamp() {
 engine::Routine BFTimeManager::QueryServers() {
     std::optional<int> serverTime;
     for (const std::string& server : engine::ServiceAddresses::Get().timeServers) {
-        const auto exchange = engine::ExchangeDatagrams(TimeRequest(server));
+        const auto exchange = engine::ExchangeDatagrams(TimeRequest(server, SERVER_TIMEOUT));
         do {
             co_await engine::NextFrame();
         } while (!exchange.IsCompleted());
@@ -91,7 +55,7 @@ void BFTimeManager::ProcessNewServerTimestamp(int serverTimestamp, int deviceTim
     if (_saved.Int(kDeviceTime).value_or(0) < serverTimestamp) {
         SecurePlayerPrefs::SetInt(kDeviceTime, serverTimestamp);
     }
-    _serverTimeDelta = Saturated(std::int64_t{serverTimestamp} - deviceTimestamp);
+    _serverTimeDelta = SaturatedSeconds(std::int64_t{serverTimestamp} - deviceTimestamp);
     SecurePlayerPrefs::Save();
     _updated = true;
     _updating = false;
@@ -102,7 +66,7 @@ void BFTimeManager::ProcessNewServerTimestamp(int serverTimestamp, int deviceTim
 }
 
 int BFTimeManager::CurrentUnixTime() const {
-    return Saturated(std::int64_t{DeviceUnixTime()} + _serverTimeDelta);
+    return SaturatedSeconds(std::int64_t{DeviceUnixTime()} + _serverTimeDelta);
 }
 
 int BFTimeManager::CurrentDay() const {
@@ -123,12 +87,12 @@ int BFTimeManager::ElapsedTimeForKey(const std::string& key) const {
         return -1;
     }
     const std::optional<int> timestamp = _saved.Int(GetKeyForTimeStamp(key));
-    return timestamp ? Saturated(std::int64_t{CurrentUnixTime()} - *timestamp) : DeviceUnixTime();
+    return timestamp ? SaturatedSeconds(std::int64_t{CurrentUnixTime()} - *timestamp) : DeviceUnixTime();
 }
 
 void BFTimeManager::ShiftTimestampForKey(int timeInterval, const std::string& key) {
     if (const std::optional<int> timestamp = _saved.Int(GetKeyForTimeStamp(key))) {
-        SecurePlayerPrefs::SetInt(GetKeyForTimeStamp(key), Saturated(std::int64_t{*timestamp} + timeInterval));
+        SecurePlayerPrefs::SetInt(GetKeyForTimeStamp(key), SaturatedSeconds(std::int64_t{*timestamp} + timeInterval));
     }
 }
 
@@ -154,7 +118,7 @@ engine::DateTime BFTimeManager::DateTimeFromUnix(int seconds) {
 }
 
 int BFTimeManager::DateTimeToUnix(engine::DateTime date) {
-    return Saturated(std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()).count());
+    return SaturatedSeconds(std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()).count());
 }
 
 }  // namespace game

@@ -1,13 +1,12 @@
-#include <nlohmann/json.hpp>
 
 #include "engine/platform/device.h"
-#include "engine/platform/foreign_json.h"
 #include "engine/platform/web.h"
 #include "engine/platform/web_address.h"
 #include "foundation/json/json_convert.h"
 #include "sdk/web/privacy/qk_privacy_manager.h"
 #include "sdk/web/privacy/qk_privacy_settings.h"
 #include "sdk/web/privacy/user_storage_messages.h"
+#include "sdk/web/privacy/user_storage_reply.h"
 
 namespace sdk {
 namespace {
@@ -34,17 +33,6 @@ engine::WebRequest JsonRequest(const std::string& path) {
     engine::WebRequest request = Request(path, kDefaultTimeoutSeconds);
     request.headers[QKPrivacyManager::DEFAULT_HEADER_NAME] = QKPrivacyManager::DEFAULT_HEADER_VALUE;
     return request;
-}
-
-/// None unless the body is a JSON object that fits the record. The SDK's codec alone is too forgiving for this: it
-/// must not make a reply out of a captive portal's page or an answer that was cut off.
-template <class Reply>
-std::optional<Reply> ReadReply(const std::string& body) {
-    try {
-        return JsonConvert::DeserializeObject<Reply>(engine::ToJsonText(engine::ParseForeignJsonObject(body)));
-    } catch (const engine::Error&) {
-        return std::nullopt;
-    }
 }
 
 /// The id becomes a segment of later addresses, where dots alone would lead to another resource.
