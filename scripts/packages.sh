@@ -7,7 +7,7 @@ BUILD_PACKAGES=(
     libcurl4-openssl-dev libssl-dev libpugixml-dev libfmt-dev libcli11-dev
     libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
 )
-TEST_PACKAGES=(xvfb xauth xdotool)
+TEST_PACKAGES=(xvfb xauth xdotool python3)
 LINT_PACKAGES=(clang-format-19 clang-tidy-19 git)
 
 # Installs those of the named packages that are missing, through sudo when not root.

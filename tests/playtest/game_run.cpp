@@ -74,6 +74,9 @@ void GameRun::Frame() {
     if (_drawsEveryFrame) {
         DrawAndMeasure();
     }
+    if (_watch) {
+        _watch->AfterFrame(Seconds());
+    }
     FailOnLoggedException();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/application/application.h"
 #include "engine/render/gpu/offscreen_context.h"
 #include "playtest/frame_statistics.h"
+#include "playtest/progress_watch.h"
 
 namespace playtest {
 
@@ -38,6 +39,7 @@ public:
     void Pass(double seconds);
     /// Runs frames until `holds`, and gives up after a minute.
     void Await(const std::string& what, const std::function<bool()>& holds);
+    void WatchProgress(bool lingers) { _watch.emplace(lingers); }
     void VisitBackground(double seconds);
     void SaveScreenshot(const std::string& file);
     /// Quits as closing the window does.
@@ -50,6 +52,7 @@ private:
     engine::VirtualClock _clock;
     bool _drawsEveryFrame;
     FrameStatistics _statistics;
+    std::optional<ProgressWatch> _watch;
     /// The time that printing has taken in this frame, which is not the game's.
     double _reportingMs = 0.0;
     std::optional<std::string> _loggedException;

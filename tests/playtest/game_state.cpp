@@ -15,16 +15,15 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 void AddProgress(Json& state) {
-    const game::StatePersister& saved = game::Progress();
+    const Json saved = DescribeProgress();
     const std::optional<game::MakeUpType> stage = ActiveStage();
-    state["level"] = saved.CurrentLevel();
-    state["day"] = saved.CurrentDay();
-    state["money"] = saved.Money();
+    state["level"] = saved["level"];
+    state["day"] = saved["day"];
+    state["money"] = saved["money"];
     state["stage"] = stage ? Json(engine::NameOf(*stage)) : Json();
     state["progress"] = stage ? Rounded(game::MainGameManager::Instance()->CurrentStageProgress()) : 0.0;
-    state["tools"] = saved.OpenedInstruments();
-    state["upgrades"] = {saved.UpgradeTablesIndex(), saved.UpgradeFloorAndWallsIndex(), saved.UpgradeRelaxPlaceIndex(),
-                         saved.UpgradeCupboardIndex(), saved.UpgradeLightIndex()};
+    state["tools"] = saved["tools"];
+    state["upgrades"] = saved["upgrades"];
     state["controls"] = Json::array();
     for (const engine::ReachableControl& control : engine::Interface::ReachableControls()) {
         state["controls"].push_back(control.name);
@@ -39,6 +38,19 @@ bool IsGameScene() {
 
 std::optional<game::MakeUpType> ActiveStage() {
     return IsGameScene() ? game::MainGameManager::Instance()->ActiveStage() : std::nullopt;
+}
+
+Json DescribeProgress() {
+    const game::StatePersister& saved = game::Progress();
+    return {
+        {"level", saved.CurrentLevel()},
+        {"day", saved.CurrentDay()},
+        {"money", saved.Money()},
+        {"tools", saved.OpenedInstruments()},
+        {"upgrades",
+         {saved.UpgradeTablesIndex(), saved.UpgradeFloorAndWallsIndex(), saved.UpgradeRelaxPlaceIndex(),
+          saved.UpgradeCupboardIndex(), saved.UpgradeLightIndex()}},
+    };
 }
 
 Json DescribeState(const desktop::Phone& phone) {

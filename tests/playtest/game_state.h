@@ -16,4 +16,7 @@ std::optional<game::MakeUpType> ActiveStage();
 /// What the `state` step prints.
 nlohmann::ordered_json DescribeState(const desktop::Phone& phone);
 
+/// What a player would be sorry to lose. Only in the game scene.
+nlohmann::ordered_json DescribeProgress();
+
 }  // namespace playtest

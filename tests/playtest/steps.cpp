@@ -118,6 +118,11 @@ Step ParseNetwork(Arguments& arguments) {
     return [=](Cast& cast) { cast.run.Phone().SetNetwork(isOnline); };
 }
 
+Step ParseWatch(Arguments& arguments) {
+    const bool lingers = !arguments.IsAtEnd() && arguments.OneOf<bool>({{"slowly", true}});
+    return [=](Cast& cast) { cast.run.WatchProgress(lingers); };
+}
+
 // clang-format off
 const std::map<std::string, Step (*)(Arguments&)> kParsers{
     {"wait", [](Arguments& a) -> Step { return [s = a.Seconds()](Cast& c) { c.run.Pass(s); }; }},
@@ -138,6 +143,7 @@ const std::map<std::string, Step (*)(Arguments&)> kParsers{
     {"play", ParsePlay},
     {"network", ParseNetwork},
     {"ads", ParseAds},
+    {"watch", ParseWatch},
     {"expect", ParseExpect},
 };
 // clang-format on
