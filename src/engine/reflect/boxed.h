@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/errors.h"
-#include "engine/reflect/type_builder.h"
+#include "engine/reflect/type_registry.h"
 
 namespace engine {
 
@@ -21,6 +21,23 @@ public:
         requires(!std::same_as<T, Boxed>)
     Boxed(T value) : Boxed(TypeOf<T>(), std::make_shared<T>(std::move(value))) {}
 
+    /// What `pointer` points at: as its run-time type if that is registered and described as a `T`, else as a `T`.
+    template <class T>
+    static Boxed Sharing(const std::shared_ptr<T>& pointer) {
+        if constexpr (std::is_polymorphic_v<T>) {
+            T* object = pointer.get();
+            const bool isDerived = object != nullptr && typeid(*object) != typeid(T);
+            const Type* actual = isDerived ? TypeRegistry::Find(typeid(*object)) : nullptr;
+            if (actual != nullptr && actual->Is(TypeOf<T>())) {
+                return {*actual, {pointer, dynamic_cast<void*>(object)}};
+            }
+        }
+        return {TypeOf<T>(), pointer};
+    }
+
+    /// A value that someone else owns, and keeps alive for as long as the box is used.
+    static Boxed Borrowing(const Type& type, void* value) { return {type, {std::shared_ptr<void>(), value}}; }
+
     /// A default value; an `InvalidOperationError` when the type has none.
     static Boxed Create(const Type& type);
 
@@ -34,6 +51,17 @@ public:
     template <class T>
     T* TryAs() const {
         return IsNull() ? nullptr : static_cast<T*>(_type->Upcast(Address(), TypeOf<T>()));
+    }
+
+    /// Shares the value as its `base`; null unless it is one.
+    std::shared_ptr<void> SharedAs(const Type& base) const {
+        void* seen = IsNull() ? nullptr : _type->Upcast(Address(), base);
+        return seen != nullptr ? std::shared_ptr<void>(_value, seen) : nullptr;
+    }
+
+    template <class T>
+    std::shared_ptr<T> SharedAs() const {
+        return std::static_pointer_cast<T>(SharedAs(TypeOf<T>()));
     }
 
     /// An `InvalidCastError` unless the value is a `T`.

@@ -5,6 +5,8 @@
 
 #include <cxxabi.h>
 
+#include "engine/reflect/type_builder.h"
+
 namespace engine {
 namespace {
 
@@ -83,6 +85,12 @@ void NameType(Type& type, const std::type_info& identity) {
     }
 }
 
+template <>
+const Type& TypeOf<void>() {
+    [[clang::no_destroy]] static const Type described{.name = "void", .identity = &typeid(void)};
+    return described;
+}
+
 void InheritType(Type& type, BaseType base) {
     type.bases.push_back(base);
     const auto upcast = base.upcast;
@@ -92,6 +100,11 @@ void InheritType(Type& type, BaseType base) {
     for (const Method& method : base.type->methods) {
         type.methods.emplace_back(method).invoke = [&method, upcast](void* self, int argument) {
             method.invoke(upcast(self), argument);
+        };
+    }
+    for (const Member& member : base.type->members) {
+        type.members.emplace_back(member).invoke = [&member, upcast](void* self, std::span<const std::any> arguments) {
+            return member.invoke(self != nullptr ? upcast(self) : nullptr, arguments);
         };
     }
     for (const auto& check : base.type->checks) {

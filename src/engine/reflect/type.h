@@ -100,6 +100,16 @@ struct Method {
     std::function<void(void* self, int argument)> invoke;
 };
 
+/// A method, a property or a constant that tools reach by name, with values of any type.
+struct Member {
+    enum class Kind { Operation, Property, Constant };
+
+    std::string name;
+    Kind kind = Kind::Operation;
+    /// A constant needs no `self`. Arguments that do not fit throw `std::bad_any_cast`.
+    std::function<std::any(void* self, std::span<const std::any> arguments)> invoke;
+};
+
 struct EnumValue {
     std::string name;
     std::int64_t value = 0;
@@ -142,6 +152,15 @@ struct Type {
     TypeKind kind = TypeKind::Record;
     std::size_t size = 0;
 
+    /// The type arguments of a class template's instance.
+    std::vector<TypeGetter> genericArguments;
+    /// The enclosing class, where it was described.
+    TypeGetter declaringType = nullptr;
+    /// A placeholder that stands for one of a template's own parameters.
+    bool isGenericParameter = false;
+    /// The number of dimensions of an array of `element`; 0 for what is no array.
+    int rank = 0;
+
     std::shared_ptr<void> (*create)() = nullptr;
     void (*assign)(void* target, const void* source) = nullptr;
 
@@ -149,6 +168,7 @@ struct Type {
     std::vector<BaseType> bases;
     std::vector<Field> fields;
     std::vector<Method> methods;
+    std::vector<Member> members;
     std::vector<Constructor> constructors;
     std::vector<std::pair<std::string, std::any>> staticMethods;
     /// Each throws `DataError` for values that do not fit together.
@@ -162,6 +182,7 @@ struct Type {
     std::unique_ptr<Object> (*createObject)() = nullptr;
     /// Null when the object is not of this type.
     void* (*fromObject)(Object* object) = nullptr;
+    Object* (*toObject)(void* value) = nullptr;
 
     // Integers and enumerations. An unsigned 64-bit value passes through as its bit pattern.
     bool isSigned = false;

@@ -18,6 +18,19 @@ public:
     void Name(std::string name) { _type.name = std::move(name); }
     void Scope(std::string scope) { _type.scope = std::move(scope); }
 
+    template <class Outer>
+    void NestedIn() {
+        _type.declaringType = &TypeOf<Outer>;
+    }
+
+    template <class Element>
+    void ArrayOf(int rank) {
+        _type.element = &TypeOf<Element>;
+        _type.rank = rank;
+    }
+
+    void GenericParameter() { _type.isGenericParameter = true; }
+
     /// Interfaces, and bases that describe fields or methods of their own. Call it before `Field`.
     template <class... Bases>
     void Base() {
@@ -47,6 +60,25 @@ public:
     template <class Signature>
     void StaticMethod(std::string name, Signature* function) {
         _type.staticMethods.emplace_back(std::move(name), function);
+    }
+
+    template <class Result, class Owner, class... Parameters>
+    void Operation(std::string name, Result (Owner::*method)(Parameters...)) {
+        const auto invoke = [method](void* self, std::span<const std::any> arguments) {
+            return Call<Result, Parameters...>(std::bind_front(method, &Self(self)), arguments,
+                                               std::index_sequence_for<Parameters...>());
+        };
+        _type.members.push_back({std::move(name), Member::Kind::Operation, invoke});
+    }
+
+    template <class Getter>
+    void Property(std::string name, Getter getter) {
+        const auto invoke = [getter](void* self, auto) { return std::any(std::invoke(getter, Self(self))); };
+        _type.members.push_back({std::move(name), Member::Kind::Property, invoke});
+    }
+
+    void Constant(std::string name, std::any value) {
+        _type.members.push_back({std::move(name), Member::Kind::Constant, [value](void*, auto) { return value; }});
     }
 
     template <class... Parameters>
@@ -92,6 +124,19 @@ private:
         return std::make_shared<T>(*static_cast<Parameters*>(arguments[I])...);
     }
 
+    template <class Result, class... Parameters, std::size_t... I>
+    static std::any Call(const auto& function, std::span<const std::any> arguments, std::index_sequence<I...>) {
+        if (arguments.size() != sizeof...(Parameters)) {
+            throw std::bad_any_cast();
+        }
+        if constexpr (std::is_void_v<Result>) {
+            function(std::any_cast<Parameters>(arguments[I])...);
+            return {};
+        } else {
+            return function(std::any_cast<Parameters>(arguments[I])...);
+        }
+    }
+
     Type& _type;
 };
 
@@ -122,5 +167,8 @@ std::string NameOf(Enum value) {
     const EnumValue* named = TypeOf<Enum>().FindEnumValue(number);
     return named != nullptr ? named->name : std::to_string(number);
 }
+
+template <>
+const Type& TypeOf<void>();
 
 }  // namespace engine

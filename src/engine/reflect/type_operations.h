@@ -53,6 +53,7 @@ void AddContainer(Type& type, TypeKind kind) {
 template <class T, class Element = typename T::value_type>
 void AddList(Type& type) {
     AddContainer<T, Element>(type, TypeKind::List);
+    type.rank = 1;
     type.insert = [](void* list, const void*, void* item) { As<T>(list).push_back(std::move(As<Element>(item))); };
     type.forEach = [](void* list, const Type::EntryVisitor& visit) {
         for (auto&& item : As<T>(list)) {
@@ -109,9 +110,18 @@ void AddHandle(Type& type) {
 template <class T>
 void AddObject(Type& type) {
     type.fromObject = [](Object* object) -> void* { return dynamic_cast<T*>(object); };
+    type.toObject = [](void* value) -> Object* { return static_cast<T*>(value); };
     if constexpr (std::is_default_constructible_v<T>) {
         type.createObject = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
     }
+}
+
+inline void AddGenericArguments(Type& /*type*/, auto /*notAnInstance*/) {}
+
+template <template <class...> class Template, class... Args>
+    requires((std::is_object_v<Args> && requires { sizeof(Args); }) && ...)
+void AddGenericArguments(Type& type, std::type_identity<Template<Args...>>) {
+    type.genericArguments = {&TypeOf<std::remove_cv_t<Args>>...};
 }
 
 template <class T>
@@ -146,6 +156,8 @@ void AddAll(Type& type) {
         AddHandle<T>(type);
     } else if constexpr (std::derived_from<T, Object>) {
         AddObject<T>(type);
+    } else {
+        AddGenericArguments(type, std::type_identity<T>());
     }
 }
 

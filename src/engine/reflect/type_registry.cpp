@@ -22,6 +22,15 @@ void TypeRegistry::Add(const Type& type) {
     }
 }
 
+const Type* TypeRegistry::Find(const std::type_info& identity) {
+    for (const auto& [name, type] : TypesByName()) {
+        if (*type->identity == identity) {
+            return type;
+        }
+    }
+    return nullptr;
+}
+
 const Type* TypeRegistry::Find(std::string_view name) {
     const auto found = TypesByName().find(name);
     return found != TypesByName().end() ? found->second : nullptr;

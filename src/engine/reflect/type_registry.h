@@ -19,6 +19,8 @@ public:
 
     /// By name or full name; null when unknown.
     static const Type* Find(std::string_view name);
+    /// For the run-time type of an object; null when unknown.
+    static const Type* Find(const std::type_info& identity);
 };
 
 }  // namespace engine

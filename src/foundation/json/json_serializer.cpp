@@ -69,8 +69,7 @@ void JSONSerializer::SerializeComposite(View value) {
         throw engine::InvalidOperationError("The value contains itself, or is nested too deeply for JSON");
     }
     if (const JSONCustomConverter* converter = FindJsonConverter(*value.type)) {
-        const std::shared_ptr<void> borrowed(value.address, [](void*) {});
-        JsonObject form = converter->Serialize({*value.type, borrowed});
+        JsonObject form = converter->Serialize(JsonValue::Borrowing(*value.type, value.address));
         SerializeEntries({&TypeOf<JsonObject>(), &form});
     } else if (value.type->kind == TypeKind::Record) {
         SerializeRecord(value);
