@@ -1,4 +1,4 @@
-// Brow hairs take the hair's colour, some shades deeper and warmer so that blond brows still frame the eyes.
+// Brow hairs take the hair's colour, so much deeper that even blond brows stand out on dark skin.
 
 #include "include/surface.glsl"
 

@@ -24,7 +24,7 @@ TEST_F(Analytics, ADeniedConsentStands) {
 
 TEST_F(Analytics, RetentionIsSentOnceForTheFirstTwoCalendarDays) {
     // It is now 01:00 here.
-    setenv("TZ", "XXX+9", 1);
+    setenv("TZ", "WEST+9", 1);
     tzset();
     const std::vector<std::pair<std::chrono::hours, std::vector<std::string>>> cases{
         {3h, {}}, {50h, {}}, {5h, {"retention_1 af_param_1="}}, {6h, {}}, {26h, {"retention_2 af_param_1="}},
