@@ -61,6 +61,8 @@ TEST_F(Mediation, RevenueIsTheFirstSuchMemberAtAnyDepth) {
         {R"({"revenue": 1})", 0.0f},
         {R"({"a": [{"publisher_revenue": " 2e0 "}], "publisher_revenue": 3})", 2.0f},
         {R"({"publisher_revenue": "0,5"})", 0.0f},
+        {R"({"publisher_revenue": "nan"})", 0.0f},
+        {R"({"publisher_revenue": "inf"})", 0.0f},
         {R"({"publisher_revenue": 1)", 0.0f},
         {std::string(100'000, '[') + std::string(100'000, ']'), 0.0f},
     };

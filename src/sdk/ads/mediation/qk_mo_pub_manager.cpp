@@ -1,5 +1,7 @@
 #include "sdk/ads/mediation/qk_mo_pub_manager.h"
 
+#include <cmath>
+
 #include "engine/platform/xml.h"
 #include "foundation/extensions/number_text.h"
 #include "foundation/json/json_convert.h"
@@ -24,7 +26,8 @@ float RevenueIn(Text impression) {
     const auto text = engine::SelectFromJson(impression, QKMoPubManager::RevenueJsonParameterName);
     // The number reader would take a comma for a separator of thousands.
     const bool isPlainNumber = text && text->find(',') == std::string::npos;
-    return isPlainNumber ? foundation::ParseNumber<float>(*text).value_or(0.0f) : 0.0f;
+    const float revenue = isPlainNumber ? foundation::ParseNumber<float>(*text).value_or(0.0f) : 0.0f;
+    return std::isfinite(revenue) ? revenue : 0.0f;
 }
 
 void ConsentWindowShowed() {
