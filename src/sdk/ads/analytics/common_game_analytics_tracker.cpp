@@ -19,15 +19,6 @@ using foundation::CustomPlayerPrefs;
 
 constexpr const char* kFirstLaunchKey = "first_launch";
 
-/// A damaged date counts as none, since an error here would keep the game from ever starting.
-engine::DateTime FirstLaunchDate() {
-    try {
-        return CustomPlayerPrefs::GetDateTime(kFirstLaunchKey);
-    } catch (const engine::Error&) {
-        return foundation::kMinDateTime;
-    }
-}
-
 std::int64_t CalendarDaysBetween(engine::DateTime earlier, engine::DateTime later) {
     using std::chrono::days;
     return (floor<days>(Time::ToLocal(later)) - floor<days>(Time::ToLocal(earlier))).count();
@@ -39,6 +30,14 @@ void CommonGameAnalyticsTracker::Initialize() {
     TrySendRetentionEvent();
     CommonEvents::SendSessionStart();
     QKApplicationStateRegister::OnApplicationEnteredBackground.Subscribe(&OnApplicationEnteredBackground);
+}
+
+engine::DateTime CommonGameAnalyticsTracker::FirstLaunchDate() {
+    try {
+        return CustomPlayerPrefs::GetDateTime(kFirstLaunchKey);
+    } catch (const engine::Error&) {
+        return foundation::kMinDateTime;
+    }
 }
 
 void CommonGameAnalyticsTracker::TrySendRetentionEvent() {

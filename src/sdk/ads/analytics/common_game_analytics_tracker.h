@@ -18,6 +18,9 @@ public:
     CommonGameAnalyticsTracker() = delete;
 
     static void Initialize();
+    /// The earliest date-time until one is saved. A damaged date counts as none, since an error here would keep the
+    /// game from ever starting.
+    static engine::DateTime FirstLaunchDate();
     /// Each day's event is sent once for an installation.
     static void TrySendRetentionEvent();
 

@@ -5,6 +5,19 @@ namespace sdk {
 class ABTestData;
 class IPlayerProgress;
 
+/// The tuning that is fixed while the A/B switch is off.
+struct FixedAdDefaults {
+    static constexpr int DefaulShowBannerAfterLevel = 1;
+    static constexpr bool DefaultIsNeedShowRateUsPopup = true;
+    static constexpr bool DefaultIsNeedShowInterstitialBeforeResult = true;
+    static constexpr bool DefaultIsNeedShowInterstitialAfterResult = false;
+    static constexpr bool DefaultIsNeedShowInterstitialAfterBackground = true;
+    static constexpr bool DefaultIsNeedShowInGameInterstitial = false;
+    static constexpr int DefaultDelayBetweenInGameInterstitials = 60;
+    static constexpr bool DefaultIsNeedShowSettingsOpenInterstitials = false;
+    static constexpr bool DefaultIsNeedShowSettingsCloseInterstitials = false;
+};
+
 /// The numbers and switches that decide about interstitials and the banner. Times are seconds.
 struct AdRules {
     /// With the A/B switch on.
@@ -17,14 +30,14 @@ struct AdRules {
     double coolDown = 0.0;
     double idleTime = 0.0;
     bool showsOnInactivity = true;
-    bool showsInGame = false;
-    double inGameInterval = 0.0;
-    bool showsAfterBackground = true;
-    bool showsBeforeResult = true;
-    bool showsAfterResult = false;
-    bool showsOnOpenSettings = false;
-    bool showsOnCloseSettings = false;
-    int firstBannerLevel = 2;
+    bool showsInGame = FixedAdDefaults::DefaultIsNeedShowInGameInterstitial;
+    double inGameInterval = FixedAdDefaults::DefaultDelayBetweenInGameInterstitials;
+    bool showsAfterBackground = FixedAdDefaults::DefaultIsNeedShowInterstitialAfterBackground;
+    bool showsBeforeResult = FixedAdDefaults::DefaultIsNeedShowInterstitialBeforeResult;
+    bool showsAfterResult = FixedAdDefaults::DefaultIsNeedShowInterstitialAfterResult;
+    bool showsOnOpenSettings = FixedAdDefaults::DefaultIsNeedShowSettingsOpenInterstitials;
+    bool showsOnCloseSettings = FixedAdDefaults::DefaultIsNeedShowSettingsCloseInterstitials;
+    int firstBannerLevel = FixedAdDefaults::DefaulShowBannerAfterLevel + 1;
 };
 
 }  // namespace sdk

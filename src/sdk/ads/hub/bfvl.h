@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/json/json_value.h"
 #include "foundation/singletons/singleton.h"
 #include "sdk/ads/analytics/analytics_manager.h"
 #include "sdk/ads/analytics/event_parameters.h"
@@ -16,7 +17,7 @@ namespace sdk {
 
 /// The game's one door to advertising, analytics and A/B tuning. The instance is there to receive the engine's hooks.
 /// Its times are real seconds since the application started.
-class BFVL final : public foundation::Singleton<BFVL>, public IAnalyticsService {
+class BFVL final : public foundation::Singleton<BFVL>, public IAnalyticsService, public FixedAdDefaults {
 public:
     /// The rule of its own that a placement adds to the common ones.
     enum class AdditionalCheck { None, Match, BeforeResult, AfterResult, OpenSettings, CloseSettings };
@@ -69,7 +70,9 @@ public:
     static float SecondsToShowNoThanksButton() { return Record().secondsToShowNoThanksButton; }
     /// What is left of the interstitials' cool-down.
     static float CoolDownTime();
-    static bool IsNeedToShowRateUs() { return !_isABTestEnabled || Record().isNeedShowRateUsPopup; }
+    static bool IsNeedToShowRateUs() {
+        return _isABTestEnabled ? Record().isNeedShowRateUsPopup : DefaultIsNeedShowRateUsPopup;
+    }
 
     // Analytics.
     void SendSessionStart();
@@ -80,6 +83,8 @@ public:
     void LogEvent(const std::string& eventName, const Parameters& parameters) override;
     /// An event as text, a line for its name and for each parameter.
     static std::string ToString(const std::string& eventName, const EventParameters& parameters);
+    /// The same parameters with their values boxed; none for none.
+    static std::optional<foundation::JsonObject> WrapParams(const std::optional<EventParameters>& parameters);
 
     // Periodic updates, for whatever shows the availability of ads.
 

@@ -106,4 +106,15 @@ std::string BFVL::ToString(const std::string& eventName, const EventParameters& 
     return text;
 }
 
+std::optional<foundation::JsonObject> BFVL::WrapParams(const std::optional<EventParameters>& parameters) {
+    if (!parameters) {
+        return std::nullopt;
+    }
+    foundation::JsonObject wrapped;
+    for (const auto& [key, value] : *parameters) {
+        wrapped.insert_or_assign(key, foundation::JsonValue(value));
+    }
+    return wrapped;
+}
+
 }  // namespace sdk
