@@ -120,6 +120,7 @@ void MainGameManager::SwitchToMakeUpType(MakeUpType makeUpType) {
             makeupLayerController->KeepPaintedLayers(_alreadyPaintedLayers);
             Canvas::Clear();
             _browsController->EnableBrows();
+            _totalCuts = 0;
             StartStageTransition(browCutter->Owner());
             outfitChanger->StartBlinking(true);
             _isBrowStage = true;
