@@ -7,6 +7,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "engine/scene/same_file.h"
 #include "engine/scene/scene.h"
 #include "game/gameplay/character/jewels_controller.h"
 #include "game/gameplay/character/outift_changer.h"
@@ -19,6 +20,7 @@
 #include "game/screens/device/sound_manager.h"
 #include "game/screens/progress/state_persister.h"
 #include "game/screens/progress/toolbox.h"
+#include "game/screens/ui/popups/jewelry_popup_controller.h"
 #include "game/screens/ui/ui_manager.h"
 #include "sdk/ads/hub/bfvl.h"
 #include "sdk/ads/manager/base_advertising_manager.h"
@@ -73,6 +75,17 @@ void MainGameManager::CheckClient() const {
     const std::size_t faces = makeupLayerController->makeupPicker->fantasticFaces.size();
     if (wardrobes.size() != 1 || wardrobes.front()->FantasticOutfitCount() != faces) {
         throw engine::DataError("the client needs an OutiftChanger with one fantastic outfit for each fantastic face");
+    }
+    CheckJewelPictures();
+}
+
+void MainGameManager::CheckJewelPictures() const {
+    for (const JewelsController* jewels : npcTemplate->GetAllBelow<JewelsController>()) {
+        for (const JewelryPopupController* offer : engine::AllInSameFile<JewelryPopupController>(*this)) {
+            if (offer->PictureCount() < jewels->GetJewelsNumber()) {
+                throw engine::DataError("the jewelry popup needs a picture for each of the client's jewels");
+            }
+        }
     }
 }
 

@@ -83,6 +83,7 @@ private:
     void OnFrame() override;
     void OnDeactivated() override;
     void CheckClient() const;
+    void CheckJewelPictures() const;
 
     void LoadLevel();
     void DressClient(CharType charType);

@@ -5,6 +5,7 @@
 #include "engine/render/fog.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/same_file.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 #include "game/screens/device/my_debug.h"
@@ -50,11 +51,7 @@ void UpgradeController::Describe(engine::TypeBuilder<UpgradeController>& type) {
 }
 
 void UpgradeController::RequireColorPerStep(const engine::Component& holder, std::span<const engine::Color> colors) {
-    const engine::SceneObject* top = &holder.Owner();
-    while (top->Parent() != nullptr) {
-        top = top->Parent();
-    }
-    for (const UpgradeController* room : top->GetAllBelow<UpgradeController>()) {
+    for (const UpgradeController* room : engine::AllInSameFile<UpgradeController>(holder)) {
         if (colors.size() < room->_upgradeFloor.size()) {
             throw engine::DataError(fmt::format("{} colours do not cover the {} steps of the floor and walls",
                                                 colors.size(), room->_upgradeFloor.size()));

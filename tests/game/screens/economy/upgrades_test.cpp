@@ -144,5 +144,14 @@ TEST_F(RoomDataTest, AColourListThatMissesAStepIsRefused) {
         ThrowsMessage<engine::AssetError>(HasSubstr("do not cover the 4 steps")));
 }
 
+TEST_F(RoomDataTest, AJewelWithoutAPictureIsRefused) {
+    EXPECT_THAT(
+        [&] {
+            Spawn(R"({"template": "scenes/game.json", "edit": {"#JewelryPopup": {"components": {
+                      "JewelryPopupController": {"_jewelrySprites": ["textures/jewels/jewel_0.png"]}}}}})");
+        },
+        ThrowsMessage<engine::AssetError>(HasSubstr("a picture for each")));
+}
+
 }  // namespace
 }  // namespace game

@@ -17,6 +17,7 @@ class JewelryPopupController final : public CommonPopupController {
 public:
     static void Describe(engine::TypeBuilder<JewelryPopupController>& type);
 
+    int PictureCount() const { return static_cast<int>(_jewelrySprites.size()); }
     void InitWithPicIndex(int picIndex);
     void GetItButtonPressed();
     void SkipButtonPressed();
