@@ -21,11 +21,12 @@ public:
     /// Raised a moment before each photo, so that the client can pose.
     static inline engine::Event<> OnTakePhoto;
 
+    /// Starts `PhotoDelyaC` on this component.
     void MakeACameraShot(bool isBeforePhoto);
+    engine::Routine PhotoDelyaC(bool isBeforePhoto);
 
 private:
     void OnCreated() override;
-    engine::Routine PhotoDelyaC(bool isBeforePhoto);
 
     engine::Ref<engine::Camera> screenshotCamera;
     std::shared_ptr<engine::RenderTexture> photoTexture;

@@ -15,10 +15,10 @@ public:
 
     void RemovePimpleTop() { Start(RemovePimpleTopC()); }
     void RemovePimpleBottom() { Start(RemovePimpleBottomC()); }
-
-private:
     engine::Routine RemovePimpleTopC() { return FadeOut(pimpleTop); }
     engine::Routine RemovePimpleBottomC() { return FadeOut(pimpleBottom); }
+
+private:
     engine::Routine FadeOut(engine::Ref<engine::MeshRenderer> part) const;
 
     engine::Ref<engine::MeshRenderer> pimpleTop;
