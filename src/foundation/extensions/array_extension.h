@@ -57,10 +57,14 @@ std::vector<T> EnsureLength(std::vector<T> array, std::size_t desiredLength, boo
     return fits ? std::move(array) : std::vector<T>(desiredLength);
 }
 
+bool IsIndexOf(const auto& sequence, int index) {
+    return index >= 0 && index < std::ssize(sequence);
+}
+
 /// An index outside the array removes nothing.
 template <class T>
 std::vector<T> RemoveAt(std::vector<T> source, int index) {
-    if (index >= 0 && index < std::ssize(source)) {
+    if (IsIndexOf(source, index)) {
         source.erase(source.begin() + index);
     }
     return source;

@@ -1,9 +1,8 @@
 #include "game/gameplay/character/jewels_controller.h"
 
-#include <algorithm>
-
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/extensions/array_extension.h"
 #include "game/gameplay/flow/main_game_manager.h"
 #include "game/screens/device/sound_manager.h"
 #include "game/screens/progress/toolbox.h"
@@ -58,7 +57,7 @@ void JewelsController::DisableAll() {
 }
 
 bool JewelsController::Contains(int ind) const {
-    return std::ranges::find(_indexesWithEarings, ind) != _indexesWithEarings.end();
+    return foundation::ArrayExtension::Contains(_indexesWithEarings, ind);
 }
 
 }  // namespace game

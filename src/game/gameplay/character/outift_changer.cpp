@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/extensions/array_extension.h"
 #include "game/gameplay/character/clothes_color_changer.h"
 #include "game/gameplay/flow/main_game_manager.h"
 #include "game/gameplay/tools/brows_changer.h"
@@ -18,17 +19,14 @@
 namespace game {
 namespace {
 
+using foundation::ArrayExtension::IsIndexOf;
+
 /// Its headdress leaves room for the first brow preset only.
 constexpr int kOutfitWithOwnBrows = 5;
 
 template <class Items>
 const auto& At(const Items& items, int index) {
     return items.at(static_cast<std::size_t>(index));
-}
-
-template <class Items>
-bool IsIndexOf(const Items& items, int index) {
-    return index >= 0 && index < std::ssize(items);
 }
 
 /// A hair model with ribbons or clips has those as its first material.

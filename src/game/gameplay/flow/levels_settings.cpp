@@ -4,6 +4,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/render/sprite.h"
+#include "foundation/extensions/array_extension.h"
 
 namespace game {
 namespace {
@@ -50,7 +51,7 @@ void LevelsSettings::OneLevelData::Describe(engine::TypeBuilder<OneLevelData>& t
 }
 
 bool LevelsSettings::OneLevelData::Has(MakeUpType stage) const {
-    return std::ranges::find(makeUpType, stage) != makeUpType.end();
+    return foundation::ArrayExtension::Contains(makeUpType, stage);
 }
 
 void LevelsSettings::LevelToOpenMakeUp::Describe(engine::TypeBuilder<LevelToOpenMakeUp>& type) {

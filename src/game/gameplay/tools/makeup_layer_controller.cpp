@@ -1,22 +1,14 @@
 #include "game/gameplay/tools/makeup_layer_controller.h"
 
-#include <algorithm>
-
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
+#include "foundation/extensions/array_extension.h"
 #include "game/gameplay/tools/canvas.h"
 #include "game/screens/device/my_debug.h"
 
 namespace game {
-namespace {
 
-using Layers = MakeupLayerController::Layers;
-
-bool Contains(std::span<const Layers> layers, Layers layer) {
-    return std::ranges::find(layers, layer) != layers.end();
-}
-
-}  // namespace
+using foundation::ArrayExtension::Contains;
 
 void MakeupLayerController::Describe(engine::TypeBuilder<MakeupLayerController>& type) {
     type.Field("materialToPaintOn", &MakeupLayerController::materialToPaintOn).Required();

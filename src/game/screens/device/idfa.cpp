@@ -20,11 +20,8 @@ void IDFA::FetchIDFA() {
         return;
     }
     timestamp = engine::Time::Now();
-    engine::Device::RequestAdvertisingIdentifier([self = engine::Ref<IDFA>(this)](const auto& answer) {
-        if (self) {
-            self->SetValue(answer.isTrackingEnabled ? answer.id : "");
-        }
-    });
+    engine::Device::RequestAdvertisingIdentifier(
+        engine::WhileAlive(this, [this](const auto& answer) { SetValue(answer.isTrackingEnabled ? answer.id : ""); }));
 }
 
 void IDFA::OnFocus(bool hasFocus) {

@@ -6,17 +6,16 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/extensions/array_extension.h"
 
 namespace game {
 namespace {
 
+using foundation::ArrayExtension::IsIndexOf;
+
 constexpr std::string_view kItemsKey = "items";
 constexpr std::string_view kChairLevelKey = "chairLevel";
 constexpr int kItemsPerChair = 3;
-
-bool IsIndexOf(const auto& list, int index) {
-    return index >= 0 && index < std::ssize(list);
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "engine/platform/device.h"
 #include "engine/platform/remote_settings.h"
+#include "foundation/extensions/array_extension.h"
 #include "foundation/extensions/number_text.h"
 #include "foundation/extensions/string_extension.h"
 #include "game/screens/device/game_constants.h"
@@ -87,8 +88,7 @@ void StatePersister::SetOpenedInstruments(const std::vector<MakeUpType>& tools) 
 
 void StatePersister::OpenInstrument(MakeUpType tool) {
     std::vector<MakeUpType> tools = OpenedInstruments();
-    if (std::ranges::find(tools, tool) == tools.end()) {
-        tools.push_back(tool);
+    if (foundation::ArrayExtension::AddExclusive(tools, tool)) {
         SetOpenedInstruments(tools);
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/extensions/array_extension.h"
 #include "game/gameplay/props/second_camera_block_controller.h"
 #include "game/screens/device/game_constants.h"
 #include "game/screens/device/my_debug.h"
@@ -29,13 +30,10 @@ namespace {
 
 namespace tween = engine::tween;
 using engine::Random;
+using foundation::ArrayExtension::RandomObject;
 
 constexpr int kUnhappyMood = 3;
 constexpr float kUnlockProgress = 0.99f;
-
-const std::string& AnyOf(const std::vector<std::string>& texts) {
-    return texts[static_cast<std::size_t>(Random::IndexIn(texts))];
-}
 
 int DrawReward(int mood, int actionsCount) {
     const float earned = static_cast<float>(actionsCount) * static_cast<float>(Progress().MoneyForAction());
@@ -184,8 +182,8 @@ int UIManager::SetWinPopupMoodState(int mood) {
     mood = std::clamp(mood, 1, kUnhappyMood);
     MyDebug::Log(fmt::format("[UIManager] Mood - {}", mood));
     const bool isHappy = mood < kUnhappyMood;
-    userNameText->SetText(AnyOf(userNames));
-    userCommentText->SetText(AnyOf(isHappy ? userGoodComments : userBadComments));
+    userNameText->SetText(RandomObject(userNames));
+    userCommentText->SetText(RandomObject(isHappy ? userGoodComments : userBadComments));
     _resultGoodIcon->SetActive(isHappy);
     _resultBadIcon->SetActive(!isHappy);
     _likeEffectTemplate->Require<engine::ParticleSystem>().material->SetMainTexture(

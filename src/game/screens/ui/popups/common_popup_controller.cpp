@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
+#include "game/screens/device/game_constants.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void CommonPopupController::Hide() {
     }
     _isAnswered = true;
     _anim->SetTrigger(kAnimatorHide);
-    _hiding = CallAfter(0.2, [this] { FinishHiding(); });
+    _hiding = CallAfter(GameConstants::kAnimationTime, [this] { FinishHiding(); });
 }
 
 engine::Action CommonPopupController::HideLater() {
