@@ -52,8 +52,7 @@ struct Application::Systems {
 
     void Draw(Rendering::Quality quality) {
         rendering.DrawCameras(quality);
-        userInterface.Draw();
-        rendering.DrawInterfaceParticles();
+        userInterface.Draw([this] { rendering.DrawInterfaceParticles(); });
     }
 };
 

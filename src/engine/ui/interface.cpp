@@ -23,27 +23,37 @@ void Interface::RunGuiPass() {
     Scene::Current().RunHook(RepeatedHook::Gui);
 }
 
-void Interface::Draw() {
+void Interface::Draw(const std::function<void()>& drawEffects) {
     if (!_painter) {
         _painter = std::make_unique<InterfacePainter>(Typeface());
     }
     LayOut();
-    PaintAll();
+    const std::span<const Element> elements = _elements;
+    const std::size_t firstModal = _firstModal.value_or(elements.size());
+    DrawLayer(elements.first(firstModal), /*hasGui=*/true);
+    drawEffects();
+    DrawLayer(elements.subspan(firstModal), /*hasGui=*/false);
+}
+
+void Interface::DrawLayer(std::span<const Element> elements, bool hasGui) {
+    Paint(elements, hasGui);
     if (_painter->MakeRoomForGlyphs()) {
-        PaintAll();
+        Paint(elements, hasGui);
     }
     _painter->Submit();
 }
 
-void Interface::PaintAll() {
+void Interface::Paint(std::span<const Element> elements, bool hasGui) {
     _painter->Clear();
-    for (const Element& element : _elements) {
+    for (const Element& element : elements) {
         if (element.alpha > 0.0f) {
             _painter->BeginElement(element.rect->GetTransform().LocalToWorld(), element.alpha, element.clip);
             element.rect->Paint(*_painter);
         }
     }
-    _gui.Paint(*_painter);
+    if (hasGui) {
+        _gui.Paint(*_painter);
+    }
 }
 
 void Interface::LayOut() {
@@ -55,9 +65,11 @@ void Interface::LayOut() {
     }
     _elements.clear();
     _firstTouchable = 0;
+    _firstModal.reset();
     for (const Canvas* canvas : _canvases) {
         if (canvas->IsModal()) {
             _firstTouchable = _elements.size();
+            _firstModal = _firstModal.value_or(_firstTouchable);
         }
         LayOut(canvas->Owner(), 1.0f, {{}, {Screen::Width(), Screen::Height()}});
     }

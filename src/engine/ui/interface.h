@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,7 +52,8 @@ public:
     /// Takes this frame's input from the queue and notifies the listeners.
     void ProcessInput();
     void RunGuiPass();
-    void Draw();
+    /// `drawEffects` draws what lies over the game's canvases and under the modal ones.
+    void Draw(const std::function<void()>& drawEffects = [] {});
 
 private:
     /// A visible element, with what it inherits from those above it.
@@ -64,12 +68,14 @@ private:
     SceneObject* HitTest(Vector2 point) const;
     void Hover(SceneObject* object);
     void FollowStroke(const PointerState& pointer, SceneObject* underPointer);
-    void PaintAll();
+    void DrawLayer(std::span<const Element> elements, bool hasGui);
+    void Paint(std::span<const Element> elements, bool hasGui);
 
     std::vector<Canvas*> _canvases;
     /// In drawing order. Good only until game code runs.
     std::vector<Element> _elements;
     std::size_t _firstTouchable = 0;
+    std::optional<std::size_t> _firstModal;
     Ref<SceneObject> _pressed;
     Ref<SceneObject> _hovered;
     Vector2 _lastPointerPosition{};
