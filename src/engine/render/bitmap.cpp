@@ -59,14 +59,7 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (!decoded) {
         return std::nullopt;
     }
-    // The file's rows begin at the top.
-    Bitmap bitmap(*size);
-    const std::ptrdiff_t rowSize = size->width * kChannels;
-    for (int row = 0; row < size->height; ++row) {
-        std::copy_n(decoded.get() + row * rowSize, rowSize,
-                    reinterpret_cast<stbi_uc*>(&bitmap.At(0, size->height - 1 - row)));
-    }
-    return bitmap;
+    return FromRowsReversed(*size, reinterpret_cast<const Pixel*>(decoded.get()));
 }
 
 std::string Bitmap::EncodePng() const {
@@ -103,9 +96,17 @@ std::size_t Bitmap::IndexOf(int x, int y) const {
 }
 
 Bitmap Bitmap::UpsideDown() const {
-    Bitmap flipped(_size);
-    for (int row = 0; row < Height() && Width() > 0; ++row) {
-        std::copy_n(&At(0, row), Width(), &flipped.At(0, Height() - 1 - row));
+    return FromRowsReversed(_size, _pixels.data());
+}
+
+Bitmap Bitmap::FromRowsReversed(PixelSize size, const Pixel* pixels) {
+    const auto width = static_cast<std::size_t>(size.width);
+    const auto height = static_cast<std::size_t>(size.height);
+    Bitmap flipped;
+    flipped._size = size;
+    flipped._pixels.reserve(width * height);
+    for (std::size_t row = height; row > 0; --row) {
+        flipped._pixels.insert(flipped._pixels.end(), pixels + (row - 1) * width, pixels + row * width);
     }
     return flipped;
 }

@@ -47,6 +47,7 @@ public:
     Bitmap UpsideDown() const;
 
 private:
+    static Bitmap FromRowsReversed(PixelSize size, const Pixel* pixels);
     /// Throws `ArgumentOutOfRangeError` outside the bitmap.
     std::size_t IndexOf(int x, int y) const;
 

@@ -53,7 +53,11 @@ Texture::Texture(std::string assetPath, PixelSize size)
     : _assetPath(std::move(assetPath)), _size(size), _hasMipMaps(true) {}
 
 Bitmap Texture::ReadPixels() const {
-    std::optional<Bitmap> pixels = _pixels ? _pixels : Bitmap::Decode(Assets::ReadBytes(_assetPath));
+    if (_pixels) {
+        return *_pixels;
+    }
+    std::optional<Bitmap> pixels =
+        _prefetched.valid() ? _prefetched.get() : Bitmap::Decode(Assets::ReadBytes(_assetPath));
     if (!pixels) {
         throw AssetError(_assetPath, kBrokenPicture);
     }
@@ -71,10 +75,16 @@ void Texture::Update(int x, int y, const Bitmap& patch) {
     }
 }
 
-void Texture::Preload() const {
-    if (Gpu::Exists() && !_glTexture) {
-        Bind();
+void Texture::Prefetch() const {
+    if (!_assetPath.empty() && !_pixels && !_glTexture && !_prefetched.valid()) {
+        _prefetched =
+            std::async(std::launch::async, [bytes = Assets::ReadBytes(_assetPath)] { return Bitmap::Decode(bytes); });
     }
+}
+
+void Texture::Unload() const {
+    _prefetched = {};
+    _glTexture = {};
 }
 
 void Texture::Bind(bool repeats) const {
@@ -97,7 +107,9 @@ void Texture::Bind(bool repeats) const {
 }
 
 unsigned Texture::GlName() const {
-    Preload();
+    if (!_glTexture) {
+        Bind();
+    }
     return _glTexture.Name();
 }
 

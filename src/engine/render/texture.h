@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,8 +31,10 @@ public:
     virtual Bitmap ReadPixels() const;
     /// Replaces the pixels from that lower left corner on. Not for render textures.
     void Update(int x, int y, const Bitmap& patch);
-    /// Decodes and uploads now, so that the first frame that shows the texture need not.
-    void Preload() const;
+    /// Starts decoding the file on another thread, for the next use of its pixels.
+    void Prefetch() const;
+    /// Gives the device's memory back. The next use uploads the texture again. Not for render textures.
+    void Unload() const;
     /// Whether every pixel is known to be opaque, which is only once the texture is uploaded.
     bool IsOpaque() const { return _isOpaque; }
 
@@ -53,6 +56,7 @@ private:
     /// Absent for a file that was never changed: it can be decoded again.
     std::optional<Bitmap> _pixels;
     bool _hasMipMaps = false;
+    mutable std::future<std::optional<Bitmap>> _prefetched;
     mutable GlObject _glTexture;
     mutable bool _isOpaque = false;
     mutable std::optional<bool> _repeats;

@@ -7,8 +7,26 @@
 #include "game/screens/device/my_debug.h"
 
 namespace game {
+namespace {
 
 using foundation::ArrayExtension::Contains;
+
+/// All the looks together would take some 90 MB, so only the one in the chair is kept.
+void ExchangeTextures(std::span<const MakeupPicker::TexturePtr> leaving,
+                      std::span<const MakeupPicker::TexturePtr> coming) {
+    for (const auto& texture : leaving) {
+        if (texture && !Contains(coming, texture)) {
+            texture->Unload();
+        }
+    }
+    for (const auto& texture : coming) {
+        if (texture) {
+            texture->Prefetch();
+        }
+    }
+}
+
+}  // namespace
 
 void MakeupLayerController::Describe(engine::TypeBuilder<MakeupLayerController>& type) {
     type.Field("materialToPaintOn", &MakeupLayerController::materialToPaintOn).Required();
@@ -20,7 +38,7 @@ void MakeupLayerController::Describe(engine::TypeBuilder<MakeupLayerController>&
 
 MakeupLayerController::GeneratedFace MakeupLayerController::GenerateMakeUp(CharType charType) {
     const auto [textures, faceIndex] = makeupPicker->GetRandomMakeUpLayers(charType == CharType::Fantastic);
-    _makeupLayers = textures;
+    ExchangeTextures(std::exchange(_makeupLayers, textures), textures);
     const auto& [eyeShade, eyeLiner, lipstick, face, skin, eyes] = _makeupLayers;
 
     materialToPaintOn->SetTexture("_PaintMap", Canvas::Texture());
