@@ -1,12 +1,12 @@
 #include "playtest/frame_statistics.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include "playtest/report.h"
+#include "support/resident_memory.h"
 
 namespace playtest {
 namespace {
@@ -18,13 +18,6 @@ double Percentile(std::vector<float>& samples, std::size_t percent) {
     const auto nth = samples.begin() + static_cast<std::ptrdiff_t>((samples.size() - 1) * percent / 100);
     std::ranges::nth_element(samples, nth);
     return Rounded(*nth);
-}
-
-double ResidentMegabytes() {
-    double totalPages = 0.0;
-    double residentPages = 0.0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return std::round(residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) * 10.0) / 10.0;
 }
 
 }  // namespace
@@ -42,12 +35,14 @@ nlohmann::ordered_json FrameStatistics::Take() {
         {"logicMsP99", Percentile(_logic, 99)},
         {"logicMsMax", Percentile(_logic, 100)},
         {"renderMsP50", Percentile(_render, 50)},
+        {"renderMsMax", Percentile(_render, 100)},
+        {"offscreenMsMax", Rounded(_offscreenMax)},
         {"drawCallsMax", _drawCallsMax},
         {"trianglesMax", _trianglesMax},
     };
     // The samples are the runner's memory, not the game's.
     *this = {};
-    figures["rssMb"] = ResidentMegabytes();
+    figures["rssMb"] = test::ResidentMegabytes(getpid());
     return figures;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -10,6 +11,8 @@ namespace playtest {
 class FrameStatistics {
 public:
     void AddLogic(double milliseconds) { _logic.push_back(static_cast<float>(milliseconds)); }
+    /// What one frame drew into textures: photos and paint.
+    void AddOffscreen(double milliseconds) { _offscreenMax = std::max(_offscreenMax, milliseconds); }
     void AddPicture(double milliseconds, int drawCalls, int triangles);
 
     nlohmann::ordered_json Take();
@@ -17,6 +20,7 @@ public:
 private:
     std::vector<float> _logic;
     std::vector<float> _render;
+    double _offscreenMax = 0.0;
     int _drawCallsMax = 0;
     int _trianglesMax = 0;
 };

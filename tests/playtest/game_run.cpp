@@ -70,7 +70,9 @@ void GameRun::Frame() {
     _clock.Advance(kFrameSeconds);
     _reportingMs = 0.0;
     const double frameMs = MillisecondsOf([this] { _application->RunFrame(); });
-    _statistics.AddLogic(frameMs - _reportingMs);
+    const std::chrono::duration<double, std::milli> offscreen = engine::Gpu::Current().TakeCounts().offscreenTime;
+    _statistics.AddLogic(frameMs - _reportingMs - offscreen.count());
+    _statistics.AddOffscreen(offscreen.count());
     if (_drawsEveryFrame) {
         DrawAndMeasure();
     }

@@ -16,6 +16,7 @@ public:
     /// Ends it if it is still running.
     ~ChildProcess();
 
+    int Id() const { return _id; }
     /// With its line feed; none once the output has ended.
     std::optional<std::string> ReadLine();
     /// Waits for the end. -1 when a signal ended it.

@@ -40,19 +40,19 @@ void RenderTexture::Describe(TypeBuilder<RenderTexture>& type) {
 
 void RenderTexture::Clear(Color color) {
     if (Gpu::Exists()) {
+        const Gpu::OffscreenPass pass;
         BindAsTarget();
         Gpu::Current().Clear(color);
-        Gpu::Current().TargetScreen();
     }
 }
 
 void RenderTexture::DrawTexture(const Rect& area, const Texture& texture, Color color) {
     if (Gpu::Exists()) {
+        const Gpu::OffscreenPass pass;
         Geometry quad;
         quad.AddQuad(MakeQuad(area, kWholeTexture, color));
         BindAsTarget();
         Overlay::Draw(quad, texture);
-        Gpu::Current().TargetScreen();
     }
 }
 
@@ -60,10 +60,9 @@ Bitmap RenderTexture::ReadPixels() const {
     if (!Gpu::Exists()) {
         return Bitmap(Size());
     }
+    const Gpu::OffscreenPass pass;
     BindAsTarget();
-    Bitmap pixels = Gpu::Current().ReadTarget();
-    Gpu::Current().TargetScreen();
-    return pixels;
+    return Gpu::Current().ReadTarget();
 }
 
 void RenderTexture::BeginScene(bool isMultisampled) {

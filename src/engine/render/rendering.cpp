@@ -61,6 +61,7 @@ void Rendering::DrawInterfaceParticles() {
 
 void Rendering::DrawIntoTarget(const Camera& camera) {
     if (Gpu::Exists()) {
+        const Gpu::OffscreenPass pass;
         camera.TargetTexture()->BeginScene(/*isMultisampled=*/true);
         DrawView(camera);
         camera.TargetTexture()->EndScene();

@@ -41,6 +41,11 @@ void Apply(const DrawState& state) {
 
 }  // namespace
 
+Gpu::OffscreenPass::~OffscreenPass() {
+    Current().TargetScreen();
+    Current()._counts.offscreenTime += std::chrono::steady_clock::now() - _start;
+}
+
 Gpu::Gpu() : _contextNumber(NextContextNumber()) {
     _isSoftware = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     glDisable(GL_DITHER);

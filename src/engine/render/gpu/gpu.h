@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "engine/core/service.h"
@@ -26,12 +27,25 @@ struct Surface {
 struct DrawCounts {
     int drawCalls = 0;
     int triangles = 0;
+    /// Spent on render textures, which the game may draw into in the middle of its own work.
+    std::chrono::steady_clock::duration offscreenTime{};
 };
 
 /// The graphics device. A host makes one once its OpenGL ES 3.0 context is current, and ends it before the context.
 /// The context's own framebuffer is the screen. While none exists, the engine draws nothing.
 class Gpu final : public Service<Gpu> {
 public:
+    /// Lives while a render texture is drawn into or read. It counts that time, and leaves the screen as the target.
+    class OffscreenPass {
+    public:
+        OffscreenPass() = default;
+        OffscreenPass(const OffscreenPass&) = delete;
+        ~OffscreenPass();
+
+    private:
+        std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+    };
+
     Gpu();
 
     /// Differs from that of every context before.
