@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/allocation_count.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "support/headless_engine.h"
@@ -22,9 +23,13 @@ void BusyFrame(benchmark::State& state) {
         }
     }
     engine.Step(2);
+    std::size_t allocations = 0;
     for ([[maybe_unused]] auto iteration : state) {
+        const std::size_t before = test::AllocationCount();
         engine.Step();
+        allocations += test::AllocationCount() - before;
     }
+    state.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(BusyFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,0 +1,88 @@
+#include <algorithm>
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
+#include "support/child_process.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+/// Plays a scenario in the runner, and gives the lines of its `stats` steps.
+std::vector<Json> Play(benchmark::State& state, const std::string& steps) {
+    const test::TemporaryFolder folder;
+    engine::ReplaceFile(folder.Path() / "scenario.txt", steps);
+    test::ChildProcess runner("playtest", {folder.Path() / "scenario.txt"});
+    std::vector<Json> lines;
+    while (const std::optional<std::string> line = runner.ReadLine()) {
+        if (line->find(R"("stats":{)") != std::string::npos) {
+            lines.push_back(Json::parse(*line));
+        }
+    }
+    if (runner.ExitStatus() != 0) {
+        state.SkipWithError("The scenario failed");
+    }
+    return lines;
+}
+
+/// For each of several levels in turn: `before`, then `measured`. Its time is the worst `figure` of the latter.
+void WorstOfLevels(benchmark::State& state, const std::string& before, const std::string& measured,
+                   const char* figure) {
+    constexpr int kLevels = 6;
+    std::string steps = "play 0\n";
+    for (int level = 0; level < kLevels; ++level) {
+        steps += before + "stats\n" + measured + "stats\n";
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::vector<Json> lines = Play(state, steps);
+        double milliseconds = 0.0;
+        for (std::size_t i = 1; i < lines.size(); i += 2) {
+            milliseconds = std::max(milliseconds, lines[i]["stats"][figure].get<double>());
+        }
+        state.SetIterationTime(milliseconds / 1000.0);
+    }
+}
+
+// All three are of frames without drawing.
+
+void FrameP99WhileAToolWorks(benchmark::State& state) {
+    WorstOfLevels(state, "play 1\ntap Start\nwork 0.01\n", "work\n", "logicMsP99");
+}
+
+void FrameP99OfALevel(benchmark::State& state) {
+    WorstOfLevels(state, "", "play 1\n", "logicMsP99");
+}
+
+/// A level ends with the next client in the chair.
+void LongestFrameToTheNextClient(benchmark::State& state) {
+    WorstOfLevels(state, "", "play 1\n", "logicMsMax");
+}
+
+void PlayOnce(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+}
+
+BENCHMARK(FrameP99WhileAToolWorks)->Apply(PlayOnce);
+BENCHMARK(FrameP99OfALevel)->Apply(PlayOnce);
+BENCHMARK(LongestFrameToTheNextClient)->Apply(PlayOnce);
+
+/// The whole process, from its launch to its end.
+void RunnerPlaysTwentyLevels(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::vector<Json> lines = Play(state, "play 20\nstats\n");
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        if (!lines.empty()) {
+            state.counters["timesRealTime"] = lines.back()["t"].get<double>() / seconds;
+            state.counters["residentMB"] = lines.back()["stats"]["rssMb"].get<double>();
+        }
+    }
+}
+BENCHMARK(RunnerPlaysTwentyLevels)->Apply(PlayOnce);
+
+}  // namespace
