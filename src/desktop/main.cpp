@@ -7,8 +7,10 @@
 #include "desktop/host/console.h"
 #include "desktop/host/window.h"
 #include "desktop/host/window_loop.h"
+#include "desktop/launch/allocator.h"
 #include "desktop/launch/launch_flags.h"
 #include "desktop/phone/phone.h"
+#include "engine/core/log.h"
 #include "game/game_types.h"
 
 namespace desktop {
@@ -44,7 +46,9 @@ void Play(const LaunchFlags& flags) {
     WindowLoop loop(window, phone);
     // The player has the boot screen to look at while the rest is read.
     loop.RunFrame();
+    engine::Log::Info("First frame shown");
     application.LoadAllContent();
+    ReleaseFreeMemory();
     loop.RunToTheEnd();
 }
 
@@ -52,6 +56,7 @@ void Play(const LaunchFlags& flags) {
 }  // namespace desktop
 
 int main(int argc, char** argv) {
+    desktop::TuneAllocator();
     CLI::App commandLine("Glamora, a makeover game. Play it with the mouse or a finger.", "glamora");
     commandLine.set_version_flag("--version", "Glamora " GLAMORA_VERSION);
     desktop::LaunchFlags flags;

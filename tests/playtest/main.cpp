@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "desktop/launch/allocator.h"
 #include "desktop/launch/launch_flags.h"
 #include "playtest/steps.h"
 #include "support/temporary_folder.h"
@@ -47,6 +48,7 @@ void Play(const desktop::LaunchFlags& flags, bool drawsEveryFrame, const std::st
 }  // namespace playtest
 
 int main(int argc, char** argv) {
+    desktop::TuneAllocator();
     CLI::App commandLine("Plays Glamora from a scenario, without a window.");
     bool drawsEveryFrame = false;
     std::string file;

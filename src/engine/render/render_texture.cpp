@@ -9,23 +9,12 @@
 namespace engine {
 namespace {
 
-/// Every OpenGL ES 3.0 device has this many.
-constexpr int kSamples = 4;
-
 int ReadSide(const DataNode& node) {
     const int pixels = node.As<int>();
     if (pixels < 1 || pixels > 2048) {
         node.Fail("expected a number from 1 to 2048");
     }
     return pixels;
-}
-
-GlObject AttachRenderbuffer(GLenum attachment, GLenum format, PixelSize size, int samples) {
-    GlObject buffer(GlObject::Kind::Renderbuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.width, size.height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
-    return buffer;
 }
 
 }  // namespace
@@ -66,16 +55,21 @@ Bitmap RenderTexture::ReadPixels() const {
 }
 
 void RenderTexture::BeginScene(bool isMultisampled) {
-    if (!_scene.framebuffer || _scene.isMultisampled != isMultisampled) {
-        MakeSceneBuffers(isMultisampled);
+    _isSceneMultisampled = isMultisampled;
+    if (isMultisampled) {
+        Gpu::Current().SetTarget(Gpu::Current().Multisamples().Framebuffer(Size()), Size());
+        return;
     }
-    Gpu::Current().SetTarget(_scene.framebuffer.Name(), Size());
+    BindAsTarget();
+    if (!_depth) {
+        _depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, Size(), 0);
+    }
 }
 
 void RenderTexture::EndScene() {
-    if (_scene.isMultisampled) {
+    if (_isSceneMultisampled) {
         BindAsTarget();
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _scene.framebuffer.Name());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, Gpu::Current().Multisamples().Framebuffer(Size()));
         glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     Gpu::Current().TargetScreen();
@@ -94,18 +88,6 @@ void RenderTexture::BindAsTarget() const {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     }
     Gpu::Current().SetTarget(_framebuffer.Name(), Size());
-}
-
-void RenderTexture::MakeSceneBuffers(bool isMultisampled) {
-    const GLuint texture = GlName();
-    _scene = {.framebuffer = GlObject(GlObject::Kind::Framebuffer), .isMultisampled = isMultisampled};
-    glBindFramebuffer(GL_FRAMEBUFFER, _scene.framebuffer.Name());
-    if (isMultisampled) {
-        _scene.color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, Size(), kSamples);
-    } else {
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    }
-    _scene.depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, Size(), isMultisampled ? kSamples : 0);
 }
 
 }  // namespace engine

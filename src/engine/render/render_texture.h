@@ -23,19 +23,12 @@ public:
     void EndScene();
 
 private:
-    struct SceneBuffers {
-        GlObject framebuffer;
-        GlObject color;
-        GlObject depth;
-        bool isMultisampled = false;
-    };
-
     void Upload() const override;
     void BindAsTarget() const;
-    void MakeSceneBuffers(bool isMultisampled);
 
     mutable GlObject _framebuffer;
-    SceneBuffers _scene;
+    GlObject _depth;
+    bool _isSceneMultisampled = false;
 };
 
 }  // namespace engine

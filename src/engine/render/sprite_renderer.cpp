@@ -14,6 +14,13 @@ void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type) {
     type.Field("material", &SpriteRenderer::_material);
 }
 
+void SpriteRenderer::OnCreated() {
+    // One that waits to be faded in must not stall the frame in which it first shows.
+    if (_sprite && _color.a <= 0.0f) {
+        _sprite->GetTexture()->Prefetch();
+    }
+}
+
 void SpriteRenderer::Collect(DrawList& list) {
     const Rect area = Rect::Around({}, _size);
     const Matrix4& localToWorld = GetTransform().LocalToWorld();

@@ -19,6 +19,8 @@ public:
     void Collect(DrawList& list) override;
 
 private:
+    void OnCreated() override;
+
     std::shared_ptr<Sprite> _sprite;
     Color _color = kWhite;
     /// In the object's space, whatever the sprite's pixels.

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <GLES3/gl3.h>
 
@@ -114,7 +115,9 @@ unsigned Texture::GlName() const {
 }
 
 void Texture::Upload() const {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // With room for the mip maps from the start, or the driver would move the picture to make some.
+    const auto levels = _hasMipMaps ? std::bit_width(static_cast<unsigned>(std::max(Width(), Height()))) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels), GL_RGBA8, Width(), Height());
     _isOpaque = true;
     UploadPatch(0, 0, ReadPixels());
 }

@@ -42,6 +42,7 @@ private:
         const auto normals = ReadAttribute(_primitive.attributes, "NORMAL", {0, 0, 1, 0});
         const auto colors = ReadAttribute(_primitive.attributes, "COLOR_0", Vector4(1.0f));
         const auto uvs = ReadAttribute(_primitive.attributes, "TEXCOORD_0", Vector4(0.0f));
+        _mesh.geometry.vertices.reserve(_part.firstVertex + _part.vertexCount);
         for (std::size_t i = 0; i < positions.size(); ++i) {
             _mesh.geometry.vertices.push_back(
                 {ToEngineVector(positions[i]), ToEngineVector(normals[i]), colors[i], ToEngineUv(uvs[i])});
@@ -54,6 +55,7 @@ private:
         Require(corners.size() % 3 == 0 && std::ranges::all_of(corners, isVertex), "a triangle lacks a vertex");
         _part.firstIndex = _mesh.geometry.indices.size();
         _part.indexCount = corners.size();
+        _mesh.geometry.indices.reserve(_part.firstIndex + _part.indexCount);
         for (std::size_t i = 0; i < corners.size(); i += 3) {
             const glm::uvec3 triangle = ToEngineTriangle({corners[i], corners[i + 1], corners[i + 2]}) +
                                         static_cast<unsigned>(_part.firstVertex);
@@ -80,6 +82,7 @@ private:
     void ReadJointWeights() {
         const auto joints = ReadAttribute(_primitive.attributes, "JOINTS_0", Vector4(0.0f));
         const auto weights = ReadAttribute(_primitive.attributes, "WEIGHTS_0", {1, 0, 0, 0});
+        _mesh.jointWeights.reserve(_mesh.jointWeights.size() + joints.size());
         for (std::size_t i = 0; i < joints.size(); ++i) {
             _mesh.jointWeights.push_back({glm::u8vec4(glm::clamp(joints[i], 0.0f, 255.0f)), weights[i]});
         }

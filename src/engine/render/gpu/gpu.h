@@ -6,6 +6,7 @@
 #include "engine/core/service.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/gpu/geometry_buffer.h"
+#include "engine/render/gpu/multisample_buffer.h"
 #include "engine/render/gpu/view.h"
 #include "engine/render/material.h"
 
@@ -55,6 +56,7 @@ public:
     /// Also sets a view in the target's pixels.
     void SetTarget(unsigned framebuffer, PixelSize size);
     void TargetScreen();
+    MultisampleBuffer& Multisamples() { return _multisamples; }
     /// Where the screen's lower left corner lies in a framebuffer that is larger than it.
     void SetScreenOrigin(glm::ivec2 origin) { _screenOrigin = origin; }
     void SetView(const View& view) { _view = view; }
@@ -82,6 +84,7 @@ private:
     PixelSize _targetSize;
     View _view;
     GeometryBuffer _passingGeometry;
+    MultisampleBuffer _multisamples;
     DrawCounts _counts;
 };
 
