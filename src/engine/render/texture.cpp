@@ -77,7 +77,7 @@ void Texture::Update(int x, int y, const Bitmap& patch) {
 }
 
 void Texture::Prefetch() const {
-    if (!_assetPath.empty() && !_pixels && !_glTexture && !_prefetched.valid()) {
+    if (Gpu::Exists() && !_assetPath.empty() && !_pixels && !_glTexture && !_prefetched.valid()) {
         _prefetched =
             std::async(std::launch::async, [bytes = Assets::ReadBytes(_assetPath)] { return Bitmap::Decode(bytes); });
     }

@@ -31,7 +31,7 @@ public:
     virtual Bitmap ReadPixels() const;
     /// Replaces the pixels from that lower left corner on. Not for render textures.
     void Update(int x, int y, const Bitmap& patch);
-    /// Starts decoding the file on another thread, for the next use of its pixels.
+    /// Starts decoding the file on another thread, so that the first frame that shows the texture need not.
     void Prefetch() const;
     /// Gives the device's memory back. The next use uploads the texture again. Not for render textures.
     void Unload() const;

@@ -166,6 +166,19 @@ TEST_F(Drawing, APhotoHasSmoothEdgesAndOutlastsItsScene) {
     EXPECT_THAT(photo->ReadPixels().GetPixel(6, 5), LooksLike(Color{0.5f, 0, 0}));
 }
 
+TEST_F(Drawing, ATextureLooksTheSameWhenPrefetchedAndAfterBeingUnloaded) {
+    WriteAsset("green.png", Bitmap({4, 2}, kGreen).EncodePng());
+    const auto texture = Assets::Load<Texture>("green.png");
+    const auto material = Unlit(kWhite);
+    material->SetMainTexture(texture);
+    Show(material, {});
+
+    texture->Prefetch();
+    EXPECT_THAT(ColorAt(0, 0), LooksLike(kGreen));
+    texture->Unload();
+    EXPECT_THAT(ColorAt(0, 0), LooksLike(kGreen));
+}
+
 TEST_F(Drawing, EveryMaterialOfTheGameCompiles) {
     const std::filesystem::path assets = Assets::InstalledFolders().front();
     for (const auto& file : std::filesystem::recursive_directory_iterator(assets / "materials")) {

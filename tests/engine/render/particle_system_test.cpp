@@ -1,5 +1,6 @@
 #include "engine/render/particles/particle_system.h"
 
+#include "engine/ui/canvas.h"
 #include "support/drawing_test.h"
 
 namespace engine {
@@ -36,6 +37,20 @@ TEST_F(Particles, InterfaceParticlesFlyInScreenPixelsWhileTheGameIsFrozen) {
     const Bitmap picture = App().TakePicture();
     EXPECT_THAT(picture.GetPixel(20, 70), test::LooksLike(Color{0, 1, 0}));
     EXPECT_THAT(picture.GetPixel(20, 20), test::LooksLike(kBlack));
+}
+
+TEST_F(Particles, OnlyAModalCanvasCoversInterfaceParticles) {
+    Spawn(R"({"position": [50, 50, 0], "components": {"ParticleSystem": {
+        "material": "materials/engine/sprite.json", "space": "Interface",
+        "bursts": [{"count": 1}], "speed": 0, "size": 10, "colors": ["#00FF00"]}}})");
+    auto& canvas = Spawn(R"({"components": {"Canvas": {}},
+        "children": [{"name": "Card", "components": {"Image": {"anchor": "Stretch", "color": "#FF0000"}}}]})")
+                       .Require<Canvas>();
+    Pass(0.1);
+
+    EXPECT_THAT(App().TakePicture().GetPixel(50, 50), test::LooksLike(Color{0, 1, 0}));
+    canvas.SetModal(true);
+    EXPECT_THAT(App().TakePicture().GetPixel(50, 50), test::LooksLike(Color{1, 0, 0}));
 }
 
 }  // namespace
