@@ -128,7 +128,9 @@ void Beautician::Work(std::optional<float> untilProgress) {
 void Beautician::RuinBrows() {
     Patience patience(_run, "the brows to be ruined");
     const std::size_t toLeave = Hairs("ShapeHair").size() * 2 / 5;
-    for (auto hairs = Hairs("ShapeHair"); CanWork() && hairs.size() > toLeave; hairs = Hairs("ShapeHair")) {
+    // The stage may end meanwhile, when Done was pressed and an ad is holding it up.
+    const auto canTrim = [this] { return CanWork() && ActiveStage() == MakeUpType::Cutter; };
+    for (auto hairs = Hairs("ShapeHair"); canTrim() && hairs.size() > toLeave; hairs = Hairs("ShapeHair")) {
         patience.Check();
         const Vector2 next = Nearest(hairs, _place);
         _finger.IsDown() ? GlideTo(next) : PressAt(next);
