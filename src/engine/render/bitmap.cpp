@@ -79,15 +79,6 @@ Color Bitmap::GetPixel(int x, int y) const {
     return {rgba.r, rgba.g, rgba.b, rgba.a};
 }
 
-void Bitmap::Paste(int x, int y, const Bitmap& patch) {
-    if (x + patch.Width() > Width()) {
-        throw ArgumentOutOfRangeError("patch");
-    }
-    for (int row = 0; row < patch.Height() && patch.Width() > 0; ++row) {
-        std::copy_n(&patch.At(0, row), patch.Width(), &At(x, y + row));
-    }
-}
-
 std::size_t Bitmap::IndexOf(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) {
         throw ArgumentOutOfRangeError("pixel");

@@ -41,8 +41,6 @@ public:
     std::span<Pixel> Pixels() { return _pixels; }
     std::span<const Pixel> Pixels() const { return _pixels; }
 
-    /// Copies `patch`, which must fit, with its lower left corner at that pixel.
-    void Paste(int x, int y, const Bitmap& patch);
     /// For those who want their rows from the top.
     Bitmap UpsideDown() const;
 

@@ -45,6 +45,13 @@ void RenderTexture::DrawTexture(const Rect& area, const Texture& texture, Color 
     }
 }
 
+void RenderTexture::WritePixels(int x, int y, Bitmap patch) {
+    if (Gpu::Exists()) {
+        Bind();
+        UploadPatch(x, y, std::move(patch));
+    }
+}
+
 Bitmap RenderTexture::ReadPixels() const {
     if (!Gpu::Exists()) {
         return Bitmap(Size());

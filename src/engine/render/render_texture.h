@@ -16,6 +16,8 @@ public:
     void Clear(Color color = kClear);
     /// Blends `texture` over `area`, which is in pixels from the bottom left.
     void DrawTexture(const Rect& area, const Texture& texture, Color color = kWhite);
+    /// Replaces the pixels from that lower left corner on. The patch must fit.
+    void WritePixels(int x, int y, Bitmap patch);
     Bitmap ReadPixels() const override;
 
     /// What is drawn between these two has a depth buffer, and replaces the texture's contents.

@@ -65,19 +65,8 @@ Bitmap Texture::ReadPixels() const {
     return *std::move(pixels);
 }
 
-void Texture::Update(int x, int y, const Bitmap& patch) {
-    if (!_pixels) {
-        _pixels = ReadPixels();
-    }
-    _pixels->Paste(x, y, patch);
-    if (_glTexture) {
-        Bind();
-        UploadPatch(x, y, patch);
-    }
-}
-
 void Texture::Prefetch() const {
-    if (Gpu::Exists() && !_assetPath.empty() && !_pixels && !_glTexture && !_prefetched.valid()) {
+    if (Gpu::Exists() && !_assetPath.empty() && !_glTexture && !_prefetched.valid()) {
         _prefetched =
             std::async(std::launch::async, [bytes = Assets::ReadBytes(_assetPath)] { return Bitmap::Decode(bytes); });
     }

@@ -29,8 +29,6 @@ public:
     int Height() const { return _size.height; }
 
     virtual Bitmap ReadPixels() const;
-    /// Replaces the pixels from that lower left corner on. Not for render textures.
-    void Update(int x, int y, const Bitmap& patch);
     /// Starts decoding the file on another thread, so that the first frame that shows the texture need not.
     void Prefetch() const;
     /// Gives the device's memory back. The next use uploads the texture again. Not for render textures.
@@ -45,15 +43,16 @@ protected:
     explicit Texture(PixelSize size) : _size(size) {}
 
     unsigned GlName() const;
+    /// Into the bound texture.
+    void UploadPatch(int x, int y, Bitmap patch) const;
 
 private:
     /// Gives the bound texture its storage and contents.
     virtual void Upload() const;
-    void UploadPatch(int x, int y, Bitmap patch) const;
 
     std::string _assetPath;
     PixelSize _size;
-    /// Absent for a file that was never changed: it can be decoded again.
+    /// Absent for a file, which can be decoded again.
     std::optional<Bitmap> _pixels;
     bool _hasMipMaps = false;
     mutable std::future<std::optional<Bitmap>> _prefetched;

@@ -1,6 +1,6 @@
 #include "engine/ui/glyph_atlas.h"
 
-#include "engine/render/texture.h"
+#include "engine/render/render_texture.h"
 #include "engine/ui/font.h"
 
 namespace engine {
@@ -20,7 +20,11 @@ int DrawnSize(float emPixels) {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(Font& font) : _font(font), _texture(std::make_shared<Texture>(Bitmap(kAtlasSize))) {}
+GlyphAtlas::GlyphAtlas(Font& font) : _font(font), _texture(std::make_shared<RenderTexture>(kAtlasSize)) {}
+
+const Texture& GlyphAtlas::GetTexture() const {
+    return *_texture;
+}
 
 GlyphAtlas::Glyph GlyphAtlas::Find(char32_t code, float emPixels, float rimEms) {
     const int size = DrawnSize(emPixels);
@@ -60,7 +64,7 @@ GlyphAtlas::Glyph GlyphAtlas::Store(const GlyphPicture& picture, float emPixels)
             patch.At(x + kMargin, y + kMargin) = {255, 255, 255, *coverage++};
         }
     }
-    _texture->Update(_next.x, _next.y, patch);
+    _texture->WritePixels(_next.x, _next.y, std::move(patch));
 
     // The quad ends in the middle of the margin.
     const Vector2 extent = Vector2(size) - 1.0f;

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Font;
+class RenderTexture;
 class Texture;
 struct GlyphPicture;
 
@@ -25,7 +26,7 @@ public:
 
     /// `emPixels` is the size on the screen. Gives a blank when there is no room left.
     Glyph Find(char32_t code, float emPixels, float rimEms);
-    const Texture& GetTexture() const { return *_texture; }
+    const Texture& GetTexture() const;
 
     /// Forgets all letters if one found no room since the last call.
     bool ClearIfFull();
@@ -34,7 +35,8 @@ private:
     Glyph Store(const GlyphPicture& picture, float emPixels);
 
     Font& _font;
-    std::shared_ptr<Texture> _texture;
+    /// A render texture, because that keeps no second copy of its pixels.
+    std::shared_ptr<RenderTexture> _texture;
     std::map<std::tuple<char32_t, int, int>, Glyph> _glyphs;
     /// Letters are put side by side in rows.
     glm::ivec2 _next{};

@@ -127,7 +127,9 @@ TEST_F(Drawing, FogThickensWithDistance) {
 
 TEST_F(Drawing, APictureFileIsShownUprightAlsoInALaterContext) {
     Bitmap picture({8, 8}, kRed);
-    picture.Paste(4, 4, Bitmap({4, 4}, kGreen));
+    for (int i = 0; i < 16; ++i) {
+        picture.SetPixel(4 + i % 4, 4 + i / 4, kGreen);
+    }
     WriteAsset("textures/corner.png", picture.EncodePng());
     Spawn(R"({"components": {"SpriteRenderer": {"sprite": "textures/corner.png", "size": 2}}})");
 

@@ -21,6 +21,15 @@ std::string Complaint(GLuint object, decltype(&glGetShaderInfoLog) readLog) {
     return log.data();
 }
 
+/// A linked program needs its stages no more, and the compiler keeps much memory for each.
+void DropStages(GLuint program) {
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
+    for (const GLuint stage : stages) {
+        glDetachShader(program, stage);
+    }
+}
+
 void SetNumbers(GLint location, GLenum type, Vector4 value) {
     switch (type) {
         case GL_FLOAT:
@@ -47,13 +56,14 @@ Program::Program(const std::string& vertexSource, const std::string& fragmentSou
     if (isLinked == 0) {
         throw DataError(Complaint(_program.Name(), glGetProgramInfoLog));
     }
+    DropStages(_program.Name());
     FindUniforms();
 }
 
 void Program::Attach(GLenum stage, const std::string& source) const {
     const GLuint shader = glCreateShader(stage);
     glAttachShader(_program.Name(), shader);
-    // Being attached, it lives on until the program is deleted.
+    // Being attached, it lives on for as long as the program holds it.
     glDeleteShader(shader);
 
     const char* text = source.c_str();
