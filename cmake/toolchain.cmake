@@ -19,6 +19,11 @@ if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[a-z,]*address")
+    add_library(keep_libraries_loaded OBJECT ${CMAKE_CURRENT_LIST_DIR}/keep_libraries_loaded.cpp)
+    link_libraries(keep_libraries_loaded)
+endif()
+
 # Library headers that nearly every file includes.
 set(PRECOMPILED_HEADERS
     <algorithm> <any> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex>
