@@ -6,6 +6,7 @@
 namespace desktop {
 namespace {
 
+constexpr const char* kAndroidRelease = "10";
 constexpr const char* kActivityClass = "android.app.Activity";
 /// The width of the screen in density-independent pixels.
 constexpr float kNominalWidth = 360.0f;
@@ -32,7 +33,8 @@ SystemPlugin::SystemPlugin(const engine::JavaRef& vibratorService) {
 
     engine::JavaObject& deviceInfo = bridge.DefineClass("com.brightfold.deviceinfo.BFDeviceInfo");
     deviceInfo.Define("screenScaleFactor", [] { return static_cast<float>(engine::Screen::Width()) / kNominalWidth; });
-    deviceInfo.Define("systemVersion", [] { return "10"; });
+    deviceInfo.Define("systemVersion", [] { return kAndroidRelease; });
+    bridge.DefineClass("android.os.Build$VERSION").DefineField("RELEASE", kAndroidRelease);
 }
 
 }  // namespace desktop

@@ -22,6 +22,14 @@ void ClipPlayer::Play(const std::string& name) {
     Begin(found->second);
 }
 
+void ClipPlayer::ShowFirstFrame() {
+    Play();
+    _pose = _rig->RestPose();
+    _rig->Sample(0, 0.0f, _pose);
+    _rig->Apply(_pose);
+    Stop();
+}
+
 void ClipPlayer::OnActivated() {
     Animated::OnActivated();
     if (_playOnActivation) {
@@ -45,7 +53,7 @@ void ClipPlayer::Animate(float seconds) {
     if (!clip) {
         return;
     }
-    const float before = std::exchange(_playedSeconds, _playedSeconds + seconds);
+    const float before = std::exchange(_playedSeconds, _playedSeconds + seconds * _speed);
     _pose = _rig->RestPose();
     _rig->Sample(0, _playedSeconds, _pose);
     if (_playedSeconds < _blendSeconds) {

@@ -19,6 +19,11 @@ public:
     void Play();
     /// One of the named clips; any other name is an `ArgumentError`.
     void Play(const std::string& name);
+    void Stop() { _playing = nullptr; }
+    /// Stops, with things as the clip of `Play()` begins.
+    void ShowFirstFrame();
+    void SetSpeed(float speed) { _speed = speed; }
+    bool HasClip() const { return _clip != nullptr; }
     bool IsPlaying() const { return _playing != nullptr; }
 
 private:
@@ -36,6 +41,7 @@ private:
     std::shared_ptr<AnimationClip> _playing;
     std::optional<Rig> _rig;
     Pose _pose;
+    float _speed = 1.0f;
     float _playedSeconds = 0.0f;
 };
 

@@ -79,6 +79,13 @@ void Assets::LoadAllSettings() {
     }
 }
 
+void Assets::UnloadIfUnused(const Type& type, const std::string& path) {
+    auto& loaded = Current()._loaded;
+    if (const auto found = loaded.find({path, &type}); found != loaded.end() && found->second.use_count() == 1) {
+        loaded.erase(found);
+    }
+}
+
 bool Assets::Exists(const std::string& path) {
     return Locate(path) || Current().LocateOverride(path);
 }

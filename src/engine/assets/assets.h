@@ -40,6 +40,10 @@ public:
     /// Loads every settings file now, so that a broken one is found at the start.
     static void LoadAllSettings();
 
+    /// Forgets a loaded asset that nobody else shares.
+    static void UnloadIfUnused(const Type& type, const std::string& path);
+
+    static const std::vector<std::filesystem::path>& Folders() { return Current()._folders; }
     static bool Exists(const std::string& path);
     static std::optional<std::filesystem::path> Locate(const std::string& path);
     static std::string ReadBytes(const std::string& path);

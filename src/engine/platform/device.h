@@ -15,6 +15,14 @@ struct AdvertisingIdentifier {
     std::string error;
 };
 
+/// By default, a middling phone that is worked with a mouse.
+struct DeviceHardware {
+    int processorMhz = 2000;
+    int processorCount = 8;
+    int memoryMb = 4096;
+    bool isHandheld = false;
+};
+
 /// What the host's phone does for the engine. The base is a bare device: online, nameless and without a browser.
 class DeviceBackend {
 public:
@@ -23,6 +31,7 @@ public:
     virtual NetworkReachability Reachability() const { return NetworkReachability::ViaLocalAreaNetwork; }
     virtual AdvertisingIdentifier AdvertisingId() const { return {}; }
     virtual std::string UniqueIdentifier() const { return {}; }
+    virtual DeviceHardware Hardware() const { return {}; }
     virtual std::string TrustedCaFile() const { return {}; }
     virtual void OpenUrl(const std::string& /*url*/) {}
     virtual void Vibrate() {}
@@ -38,6 +47,7 @@ public:
     /// Answers at the start of the next frame.
     static void RequestAdvertisingIdentifier(std::function<void(const AdvertisingIdentifier&)> onAnswer);
     static std::string UniqueIdentifier() { return Backend().UniqueIdentifier(); }
+    static DeviceHardware Hardware() { return Backend().Hardware(); }
     static const std::string& ProductName();
     /// A certificate authority to trust in place of the system's; empty for none.
     static std::string TrustedCaFile() { return Backend().TrustedCaFile(); }

@@ -67,12 +67,13 @@ DrawList::Item& DrawList::Add(const Surface& surface, Vector3 centre) {
     // Sorting must never meet a number that does not compare.
     const float distance = std::isnan(depth) ? 0.0f : depth;
     const float rank = surface.state.blend == Blend::Opaque ? distance : -distance;
-    return _items.emplace_back(Item{.surface = surface, .rank = rank, .number = _items.size()});
+    return _items.emplace_back(Item{.surface = surface, .sorting = _sorting, .rank = rank, .number = _items.size()});
 }
 
 void DrawList::Sort() {
-    std::ranges::sort(_items, {},
-                      [](const Item& item) { return std::tuple(item.surface.state.queue, item.rank, item.number); });
+    std::ranges::sort(_items, {}, [](const Item& item) {
+        return std::tuple(item.sorting, item.surface.state.queue, item.rank, item.number);
+    });
 
     // Small meshes of one material, such as the hairs of a brow, move up to the first of them to share its draw call.
     _groupLeaders.clear();
@@ -80,7 +81,9 @@ void DrawList::Sort() {
     for (Item& item : _items) {
         item.group = item.number = number++;
         if (item.renderer != nullptr && item.isMergeable) {
-            const auto leader = std::ranges::find(_groupLeaders, item.surface, &Item::surface);
+            const auto leader = std::ranges::find_if(_groupLeaders, [&](const Item* each) {
+                return each->surface == item.surface && each->sorting == item.sorting;
+            });
             if (leader != _groupLeaders.end()) {
                 item.group = (*leader)->number;
             } else {

@@ -5,6 +5,7 @@
 
 #include "engine/render/bounds.h"
 #include "engine/render/gpu/gpu.h"
+#include "engine/render/sorting_key.h"
 
 namespace engine {
 
@@ -20,6 +21,9 @@ public:
     /// Turns the XY plane towards the camera.
     const Matrix4& Facing() const { return _facing; }
 
+    /// For what is added from now on.
+    void SetSorting(SortingKey sorting) { _sorting = sorting; }
+
     /// `centre` is in the world, and decides the order.
     void AddMeshPart(const Material& material, Vector3 centre, const MeshRenderer& renderer, const MeshPart& part,
                      bool isDeformed);
@@ -31,6 +35,7 @@ public:
 private:
     struct Item {
         Surface surface;
+        SortingKey sorting;
         /// Rises in the order of drawing: with the distance if opaque, against it if blended.
         float rank = 0.0f;
         /// Breaks ties.
@@ -52,6 +57,7 @@ private:
     void DrawTogether(std::span<const Item> items);
 
     View _view;
+    SortingKey _sorting;
     Matrix4 _facing{1.0f};
     /// Each has the inside of the view on its positive side.
     std::array<Vector4, 6> _planes{};

@@ -72,6 +72,15 @@ void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> textur
     }
 }
 
+bool Material::HasProperty(std::string_view name) const {
+    return _vectors.contains(name) || _textures.contains(name) || (_shader && _shader->Mentions(name));
+}
+
+void Material::SetShader(std::shared_ptr<Shader> shader) {
+    _shader = std::move(shader);
+    _definitions.reset();
+}
+
 void Material::EnableKeyword(std::string_view keyword) {
     if (_keywords.emplace(keyword).second) {
         _definitions.reset();

@@ -58,6 +58,10 @@ public:
     void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
     void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture(kMainTexture, std::move(texture)); }
 
+    /// Whether it is set, or the shader could use it.
+    bool HasProperty(std::string_view name) const;
+    void SetShader(std::shared_ptr<Shader> shader);
+
     void EnableKeyword(std::string_view keyword);
     bool IsKeywordEnabled(std::string_view keyword) const { return _keywords.contains(keyword); }
 

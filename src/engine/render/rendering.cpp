@@ -77,6 +77,7 @@ void Rendering::DrawView(const Camera& camera) {
     _list.Begin(view);
     renderers.ForEach([&](Renderer& renderer) {
         if (camera.CullingMask().Contains(renderer.Owner().GetLayer())) {
+            _list.SetSorting(renderer.Sorting());
             renderer.Collect(_list);
         }
     });

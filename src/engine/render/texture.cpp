@@ -65,6 +65,13 @@ Bitmap Texture::ReadPixels() const {
     return *std::move(pixels);
 }
 
+void Texture::Replace(Bitmap pixels) {
+    _size = pixels.Size();
+    _pixels = std::move(pixels);
+    _isOpaque = false;
+    Unload();
+}
+
 void Texture::Prefetch() const {
     if (Gpu::Exists() && !_assetPath.empty() && !_glTexture && !_prefetched.valid()) {
         _prefetched =
@@ -90,10 +97,14 @@ void Texture::Bind(bool repeats) const {
         Upload();
     }
     if (std::exchange(_repeats, repeats) != repeats || isNew) {
-        const GLint wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        SetWrap(repeats);
     }
+}
+
+void Texture::SetWrap(bool repeats) {
+    const GLint wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
 unsigned Texture::GlName() const {

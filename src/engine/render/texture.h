@@ -11,6 +11,9 @@
 
 namespace engine {
 
+/// The graphics library's own name for a texture; 0 for none.
+using NativeTexture = std::uintptr_t;
+
 /// A picture to draw with. As an asset it is a PNG or JPEG file, whose header is checked when it is loaded and which
 /// is decoded when it is first used; or the JSON file of a `RenderTexture`. Shaders see it with premultiplied alpha.
 class Texture {
@@ -29,6 +32,8 @@ public:
     int Height() const { return _size.height; }
 
     virtual Bitmap ReadPixels() const;
+    /// Replaces all pixels, and the size with them. Only for plain textures.
+    void Replace(Bitmap pixels);
     /// Starts decoding the file on another thread, so that the first frame that shows the texture need not.
     void Prefetch() const;
     /// Gives the device's memory back. The next use uploads the texture again. Not for render textures.
@@ -37,7 +42,9 @@ public:
     bool IsOpaque() const { return _isOpaque; }
 
     /// Makes it the texture of the active unit. Needs a context.
-    void Bind(bool repeats = false) const;
+    virtual void Bind(bool repeats = false) const;
+    /// Needs a context.
+    virtual NativeTexture Native() const { return GlName(); }
 
 protected:
     explicit Texture(PixelSize size) : _size(size) {}
@@ -45,6 +52,8 @@ protected:
     unsigned GlName() const;
     /// Into the bound texture.
     void UploadPatch(int x, int y, Bitmap patch) const;
+    /// Of the bound texture.
+    static void SetWrap(bool repeats);
 
 private:
     /// Gives the bound texture its storage and contents.

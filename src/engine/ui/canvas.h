@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sorting_key.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -18,6 +19,9 @@ public:
     /// Higher orders are drawn later and touched first.
     int SortOrder() const { return _sortOrder; }
     void SetSortOrder(int order) { _sortOrder = order; }
+    /// The layer counts before the order.
+    void SetSortLayer(int layer) { _sortLayer = layer; }
+    SortingKey Sorting() const { return {_sortLayer, _sortOrder}; }
 
     /// While a modal canvas is active, no touch reaches a canvas below it and the game's `Input` sees none. It works
     /// even while the game has switched interface input off.
@@ -28,6 +32,7 @@ private:
     void OnActivated() override;
     void OnDeactivated() override;
 
+    int _sortLayer = 0;
     int _sortOrder = 0;
     bool _isModal = false;
 };

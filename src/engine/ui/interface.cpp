@@ -59,8 +59,7 @@ void Interface::Paint(std::span<const Element> elements, bool hasGui) {
 void Interface::LayOut() {
     // An insertion sort, which leaves canvases of one order as they came.
     for (auto next = _canvases.begin(); next != _canvases.end(); ++next) {
-        const auto place =
-            std::ranges::upper_bound(_canvases.begin(), next, (*next)->SortOrder(), {}, &Canvas::SortOrder);
+        const auto place = std::ranges::upper_bound(_canvases.begin(), next, (*next)->Sorting(), {}, &Canvas::Sorting);
         std::rotate(place, next, next + 1);
     }
     _elements.clear();

@@ -61,7 +61,8 @@ void ParticleSystem::Restart() {
 
 void ParticleSystem::Advance() {
     // Real time has no longest step, and would let a whole effect pass in one slow frame.
-    const float seconds = std::min<float>(Time::Delta(realTime ? TimeBase::Real : TimeBase::Game), Time::kLongestStep);
+    const float seconds =
+        _simulationSpeed * std::min<float>(Time::Delta(realTime ? TimeBase::Real : TimeBase::Game), Time::kLongestStep);
     Move(seconds);
     if (_clock) {
         EmitDue(seconds);

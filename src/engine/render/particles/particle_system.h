@@ -18,6 +18,10 @@ public:
 
     /// Emits from the start again, also in the active systems below this one. Particles in flight stay.
     void Play();
+    /// Ends the emission of this system alone.
+    void Stop() { _clock.reset(); }
+    void Clear() { _particles.clear(); }
+    void SetSimulationSpeed(float speed) { _simulationSpeed = speed; }
     /// Emitting, or with particles still in flight.
     bool IsPlaying() const { return _clock.has_value() || !_particles.empty(); }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
@@ -61,6 +65,7 @@ private:
     std::vector<Particle> _particles;
     /// Seconds into the emission; none outside it.
     std::optional<float> _clock;
+    float _simulationSpeed = 1.0f;
     float _owedParticles = 0.0f;
     bool _isEndingDue = false;
     std::minstd_rand _random;
