@@ -22,6 +22,7 @@ void RegisterSdkTypes() {
 }
 
 void RunLoadTimeHooks() {
+    foundation::RunLoadTimeHooks();
     QKPrivacyManager::DisableEngineAnalyticsOnLoad();
 }
 

@@ -52,12 +52,12 @@ Resource<T> LoadResource(const std::string& path) {
 
 /// A component is copied together with its object. An `ArgumentError` when there is nothing to copy.
 template <class T>
-Resource<T> CopyResource(const Resource<T>& original) {
+Resource<T> CopyResource(const Resource<T>& original, engine::SceneObject* parent = nullptr) {
     if (!original) {
         throw engine::ArgumentError("The object to copy is missing");
     }
     if constexpr (kIsScenePart<T>) {
-        return PartOf<T>(engine::Scene::Copy(ObjectOf(*original)));
+        return PartOf<T>(engine::Scene::Copy(ObjectOf(*original), parent));
     } else if constexpr (std::copy_constructible<T>) {
         return std::make_shared<T>(*original);
     } else {

@@ -69,6 +69,14 @@ std::string ReplaceLastOccurrence(std::string source, std::string_view find, std
     return source;
 }
 
+std::string ReplaceAll(std::string_view source, std::string_view find, std::string_view replace) {
+    std::string text(source);
+    for (auto at = text.find(find); at != std::string::npos; at = text.find(find, at + replace.size())) {
+        text.replace(at, find.size(), replace);
+    }
+    return text;
+}
+
 std::vector<std::string> Split(std::string_view s, char separator) {
     std::vector<std::string> parts(1);
     for (const char c : s) {

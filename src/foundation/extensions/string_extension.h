@@ -24,6 +24,8 @@ std::string RemoveCharsWhiteSpace(std::string s);
 
 std::string PascalToSnakeCase(std::string_view s);
 std::string ReplaceLastOccurrence(std::string source, std::string_view find, std::string_view replace);
+/// `find` must not be empty.
+std::string ReplaceAll(std::string_view source, std::string_view find, std::string_view replace);
 /// Keeps empty parts, so there is always at least one.
 std::vector<std::string> Split(std::string_view s, char separator);
 

@@ -2,7 +2,7 @@
 
 #include "engine/application/application.h"
 #include "engine/platform/service_addresses.h"
-#include "foundation/extensions/string_extension.h"
+#include "foundation/build/android_setting_utils.h"
 
 namespace sdk {
 
@@ -36,11 +36,11 @@ const std::string& QKPrivacySettings::ServerUri() {
 }
 
 std::vector<std::string> QKPrivacySettings::DependenciesGradleElements() {
-    return foundation::StringExtension::Split(DEPENDENCIES_GRADLE_ELEMENTS, '\n');
+    return foundation::AndroidSettingUtils::SplitString(DEPENDENCIES_GRADLE_ELEMENTS);
 }
 
 std::vector<std::string> QKPrivacySettings::RepositoriesGradleElements() {
-    return foundation::StringExtension::Split(REPOSITORIES_GRADLE_ELEMENTS, '\n');
+    return foundation::AndroidSettingUtils::SplitString(REPOSITORIES_GRADLE_ELEMENTS);
 }
 
 }  // namespace sdk
