@@ -23,6 +23,11 @@ enum class MoPubAdapterType {
     All = -1,
 };
 
+/// Tells a settings editor which network a field belongs to.
+struct AdapterAttribute {
+    MoPubAdapterType adapterType;
+};
+
 /// Flags.
 enum class MoPubAdapterPlatform { None = 0, Ios = 1, Android = 2, Both = Ios | Android };
 

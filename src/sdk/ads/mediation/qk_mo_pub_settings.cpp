@@ -30,16 +30,18 @@ void QKMoPubSettings::Describe(engine::TypeBuilder<QKMoPubSettings>& type) {
     type.Field("isTestModeActive", &QKMoPubSettings::isTestModeActive);
     type.Field("androidSettings", &QKMoPubSettings::androidSettings);
     type.Field("moPubAdapterTypes", &QKMoPubSettings::moPubAdapterTypes);
-    type.Field("adColonyMoPubAdapter", &QKMoPubSettings::adColonyMoPubAdapter);
-    type.Field("adMobMoPubAdapter", &QKMoPubSettings::adMobMoPubAdapter);
-    type.Field("applovinMoPubAdapter", &QKMoPubSettings::applovinMoPubAdapter);
-    type.Field("chartboostMoPubAdapter", &QKMoPubSettings::chartboostMoPubAdapter);
-    type.Field("facebookMoPubAdapter", &QKMoPubSettings::facebookMoPubAdapter);
-    type.Field("ironSourceMoPubAdapter", &QKMoPubSettings::ironSourceMoPubAdapter);
-    type.Field("mintegralMoPubAdapter", &QKMoPubSettings::mintegralMoPubAdapter);
-    type.Field("engineAdsMoPubAdapter", &QKMoPubSettings::engineAdsMoPubAdapter);
-    type.Field("vungleMoPubAdapter", &QKMoPubSettings::vungleMoPubAdapter);
-    type.Field("tikTokMoPubAdapter", &QKMoPubSettings::tikTokMoPubAdapter);
+
+    using enum MoPubAdapterType;
+    type.Field("adColonyMoPubAdapter", &QKMoPubSettings::adColonyMoPubAdapter).Mark(AdapterAttribute{AdColony});
+    type.Field("adMobMoPubAdapter", &QKMoPubSettings::adMobMoPubAdapter).Mark(AdapterAttribute{AdMob});
+    type.Field("applovinMoPubAdapter", &QKMoPubSettings::applovinMoPubAdapter).Mark(AdapterAttribute{Applovin});
+    type.Field("chartboostMoPubAdapter", &QKMoPubSettings::chartboostMoPubAdapter).Mark(AdapterAttribute{Chartboost});
+    type.Field("facebookMoPubAdapter", &QKMoPubSettings::facebookMoPubAdapter).Mark(AdapterAttribute{Facebook});
+    type.Field("ironSourceMoPubAdapter", &QKMoPubSettings::ironSourceMoPubAdapter).Mark(AdapterAttribute{IronSource});
+    type.Field("mintegralMoPubAdapter", &QKMoPubSettings::mintegralMoPubAdapter).Mark(AdapterAttribute{Mintegral});
+    type.Field("engineAdsMoPubAdapter", &QKMoPubSettings::engineAdsMoPubAdapter).Mark(AdapterAttribute{EngineAds});
+    type.Field("vungleMoPubAdapter", &QKMoPubSettings::vungleMoPubAdapter).Mark(AdapterAttribute{Vungle});
+    type.Field("tikTokMoPubAdapter", &QKMoPubSettings::tikTokMoPubAdapter).Mark(AdapterAttribute{TikTok});
 }
 
 const std::vector<QKMoPubSettings::ModuleInfo>& QKMoPubSettings::ModuleInfos() {

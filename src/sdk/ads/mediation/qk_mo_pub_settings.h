@@ -17,6 +17,31 @@ public:
         std::string moduleId;
     };
 
+    // For the Android build, with tabs between the lines. A port pins the adapters' versions, and puts real addresses
+    // in place of the reserved ones.
+    static constexpr std::string_view DEPENDENCIES_GRADLE_ELEMENTS =
+        "implementation 'com.mopub:mopub-sdk-base:5.11.1'\t"
+        "implementation 'com.mopub:mopub-sdk-banner:5.11.1'\t"
+        "implementation 'com.mopub:mopub-sdk-interstitial:5.11.1'\t"
+        "implementation 'com.mopub:mopub-sdk-rewardedvideo:5.11.1'\t"
+        "implementation 'com.mopub.mediation:adcolony:+'\t"
+        "implementation 'com.mopub.mediation:admob:+'\t"
+        "implementation 'com.mopub.mediation:applovin:+'\t"
+        "implementation 'com.mopub.mediation:chartboost:+'\t"
+        "implementation 'com.mopub.mediation:facebook:+'\t"
+        "implementation 'com.mopub.mediation:ironsource:+'\t"
+        "implementation 'com.mopub.mediation:mintegral:+'\t"
+        "implementation 'com.mopub.mediation:engineads:+'\t"
+        "implementation 'com.mopub.mediation:vungle:+'\t"
+        "implementation 'com.mopub.mediation:tiktok:+'";
+    static constexpr std::string_view REPOSITORIES_GRADLE_ELEMENTS =
+        "maven { url 'https://mediation.packages.example' }\t"
+        "maven { url 'https://adcolony.packages.example' }\t"
+        "maven { url 'https://chartboost.packages.example' }\t"
+        "maven { url 'https://ironsource.packages.example' }\t"
+        "maven { url 'https://mintegral.packages.example' }\t"
+        "maven { url 'https://tiktok.packages.example' }";
+
     /// With the name of its field.
     using AdapterList = std::vector<std::pair<std::string, MoPubAdapter*>>;
 
