@@ -9,6 +9,11 @@
 #include "sdk/ads/manager/base_advertising_manager.h"
 #include "sdk/ads/mediation/qk_mo_pub_settings.h"
 #include "sdk/ads/mediation/test_mo_pub.h"
+#include "sdk/native/device/qk_notification_settings.h"
+#include "sdk/native/playgames/qk_gpgs_settings.h"
+#include "sdk/web/abtest/demo/demo_v0.h"
+#include "sdk/web/abtest/demo/demo_v1.h"
+#include "sdk/web/abtest/demo/demo_v2.h"
 #include "sdk/web/privacy/qk_privacy_manager.h"
 #include "sdk/web/privacy/qk_privacy_settings.h"
 
@@ -16,7 +21,9 @@ namespace sdk {
 
 void RegisterSdkTypes() {
     foundation::RegisterFoundationTypes();
-    engine::TypeRegistry::Add<QKPrivacySettings>();
+    engine::TypeRegistry::Add<QKPrivacySettings, QKNotificationSettings, QKGPGSSettings>();
+    engine::TypeRegistry::Add<AbTest::Demo::V0::DemoController, AbTest::Demo::V1::DemoController,
+                              AbTest::Demo::V2::DemoController>();
     engine::TypeRegistry::Add<BFVL, BaseAdvertisingManager, QKMoPubManager, QKMoPubSettings, TestMoPub>();
     engine::TypeRegistry::Add<QKAppsflyerManager, QKAppsflyerSettings, TestAppsflyer>();
 }

@@ -2,8 +2,11 @@
 
 #include "desktop/phone/activity_plugin.h"
 #include "desktop/phone/attribution_plugin.h"
+#include "desktop/phone/cloud_save_plugin.h"
+#include "desktop/phone/games_records_plugin.h"
 #include "desktop/phone/location_plugin.h"
 #include "desktop/phone/mediation_plugin.h"
+#include "desktop/phone/notification_plugin.h"
 #include "desktop/phone/overlay/phone_overlay.h"
 #include "desktop/phone/reachability_plugin.h"
 #include "desktop/phone/reminders_plugin.h"
@@ -48,6 +51,8 @@ public:
     const AttributionPlugin& Attribution() const { return _attribution; }
     const VibratorPlugin& Vibrator() const { return _vibrator; }
     const RemindersPlugin& Reminders() const { return _reminders; }
+    const NotificationPlugin& Notifications() const { return _notifications; }
+    GamesRecordsPlugin& GamesRecords() { return _gamesRecords; }
     /// Empty until the game opens a web address.
     const std::string& LastOpenedUrl() const { return _lastOpenedUrl; }
 
@@ -72,6 +77,10 @@ private:
     RemindersPlugin _reminders;
     MediationPlugin _mediation{_options.adMode};
     AttributionPlugin _attribution;
+    NotificationPlugin _notifications;
+    GamesAccountPlugin _gamesAccount;
+    GamesRecordsPlugin _gamesRecords{_gamesAccount};
+    CloudSavePlugin _cloudSave{_gamesAccount};
 
     PhoneOverlay _overlay{_activity, _mediation};
 };

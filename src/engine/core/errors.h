@@ -45,6 +45,11 @@ public:
     using Error::Error;
 };
 
+class NotImplementedError : public Error {
+public:
+    NotImplementedError() : Error("The method or operation is not implemented.") {}
+};
+
 /// A text does not have the form that its reader expects.
 class FormatError : public Error {
 public:

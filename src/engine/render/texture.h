@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <optional>
@@ -27,6 +28,8 @@ public:
     Texture(const Texture&) = delete;
     virtual ~Texture() = default;
 
+    /// The name of its file, without folder and extension; empty for a texture that was made in memory.
+    std::string Name() const { return std::filesystem::path(_assetPath).stem(); }
     PixelSize Size() const { return _size; }
     int Width() const { return _size.width; }
     int Height() const { return _size.height; }

@@ -15,6 +15,15 @@ using namespace std::chrono;
 constexpr std::int64_t kTicksPerMicrosecond = 10;
 constexpr std::int64_t kUtcMark = std::int64_t{1} << 62;
 
+/// `format` is given the six numbers from the year down to the second.
+std::string ToText(engine::DateTime moment, std::string_view format) {
+    const sys_days midnight = floor<days>(moment);
+    const year_month_day date(midnight);
+    const hh_mm_ss time(floor<seconds>(moment - midnight));
+    return fmt::format(fmt::runtime(format), int(date.year()), unsigned(date.month()), unsigned(date.day()),
+                       time.hours().count(), time.minutes().count(), time.seconds().count());
+}
+
 }  // namespace
 
 std::int64_t ToTicks(engine::DateTime moment) {
@@ -34,11 +43,11 @@ engine::DateTime FromBinary(std::int64_t binary) {
 }
 
 std::string ToIsoText(engine::DateTime moment) {
-    const sys_days midnight = floor<days>(moment);
-    const year_month_day date(midnight);
-    const hh_mm_ss time(floor<seconds>(moment - midnight));
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", int(date.year()), unsigned(date.month()),
-                       unsigned(date.day()), time.hours().count(), time.minutes().count(), time.seconds().count());
+    return ToText(moment, "{0:04}-{1:02}-{2:02}T{3:02}:{4:02}:{5:02}Z");
+}
+
+std::string ToGeneralText(engine::DateTime moment) {
+    return ToText(moment, "{1:02}/{2:02}/{0:04} {3:02}:{4:02}:{5:02}");
 }
 
 std::optional<engine::DateTime> FromIsoText(std::string_view text) {

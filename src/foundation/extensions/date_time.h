@@ -23,6 +23,8 @@ engine::DateTime FromBinary(std::int64_t binary);
 
 /// "2025-03-14T10:00:00Z": the fraction of a second is dropped.
 std::string ToIsoText(engine::DateTime moment);
+/// "03/14/2025 10:00:00", the invariant general form.
+std::string ToGeneralText(engine::DateTime moment);
 /// Takes a fraction of a second too.
 std::optional<engine::DateTime> FromIsoText(std::string_view text);
 
