@@ -10,6 +10,8 @@
 #include "sdk/ads/mediation/qk_mo_pub_settings.h"
 #include "sdk/ads/mediation/test_mo_pub.h"
 #include "sdk/native/device/qk_notification_settings.h"
+#include "sdk/native/device/qk_splash_settings.h"
+#include "sdk/native/device/qk_texture_manager.h"
 #include "sdk/native/playgames/qk_gpgs_settings.h"
 #include "sdk/web/abtest/demo/demo_v0.h"
 #include "sdk/web/abtest/demo/demo_v1.h"
@@ -21,7 +23,7 @@ namespace sdk {
 
 void RegisterSdkTypes() {
     foundation::RegisterFoundationTypes();
-    engine::TypeRegistry::Add<QKPrivacySettings, QKNotificationSettings, QKGPGSSettings>();
+    engine::TypeRegistry::Add<QKPrivacySettings, QKNotificationSettings, QKSplashSettings, QKGPGSSettings>();
     engine::TypeRegistry::Add<AbTest::Demo::V0::DemoController, AbTest::Demo::V1::DemoController,
                               AbTest::Demo::V2::DemoController>();
     engine::TypeRegistry::Add<BFVL, BaseAdvertisingManager, QKMoPubManager, QKMoPubSettings, TestMoPub>();
@@ -31,6 +33,7 @@ void RegisterSdkTypes() {
 void RunLoadTimeHooks() {
     foundation::RunLoadTimeHooks();
     QKPrivacyManager::DisableEngineAnalyticsOnLoad();
+    QKTextureManager::RuntimeInitialize();
 }
 
 }  // namespace sdk
