@@ -36,6 +36,9 @@ void QueueTouch(const SDL_TouchFingerEvent& event, const Window& window) {
 }
 
 std::optional<Key> ToKey(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) {
+        return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    }
     switch (code) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
