@@ -20,8 +20,8 @@ if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
 endif()
 
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[a-z,]*address")
-    add_library(keep_libraries_loaded OBJECT ${CMAKE_CURRENT_LIST_DIR}/keep_libraries_loaded.cpp)
-    link_libraries(keep_libraries_loaded)
+    add_library(leak_check_setup OBJECT ${CMAKE_CURRENT_LIST_DIR}/leak_check_setup.cpp)
+    link_libraries(leak_check_setup)
 endif()
 
 # Library headers that nearly every file includes.
