@@ -9,6 +9,8 @@ BUILD_PACKAGES=(
 )
 TEST_PACKAGES=(xvfb xauth xdotool python3)
 LINT_PACKAGES=(clang-format-19 clang-tidy-19 git)
+# For the symbolizer, which gives a sanitizer's report its function names.
+SANITIZER_PACKAGES=(llvm-19)
 
 # Installs those of the named packages that are missing, through sudo when not root.
 require_packages() {
