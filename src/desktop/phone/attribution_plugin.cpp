@@ -46,7 +46,7 @@ void AttributionPlugin::Record(const std::string& name, const JavaStrings& keys,
     try {
         MakeRoomFor(line.size());
         std::ofstream(_file, std::ios::app) << line;
-    } catch (const engine::IoError&) {
+    } catch (const engine::IoError&) {  // NOLINT(bugprone-empty-catch)
         // On a full or read-only disk the event is lost; the preference store tells the player about the disk.
     }
 }

@@ -39,7 +39,7 @@ std::string Transform(Direction direction, std::string_view key, std::string_vie
         ERR_clear_error();
         throw CryptographicError("The bytes are no cipher text under this key");
     }
-    result.resize(static_cast<std::size_t>(body + tail));
+    result.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
     return result;
 }
 

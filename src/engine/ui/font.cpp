@@ -16,7 +16,7 @@ constexpr float kFieldStepsPerPixel = static_cast<float>(kFieldEdge) / kFieldPad
 float Sample(const GlyphPicture& picture, Vector2 point) {
     const auto at = [&](int x, int y) -> float {
         const bool isInside = x >= 0 && y >= 0 && x < picture.size.x && y < picture.size.y;
-        return isInside ? picture.values[static_cast<std::size_t>(y * picture.size.x + x)] : 0;
+        return isInside ? static_cast<float>(picture.values[static_cast<std::size_t>(y) * picture.size.x + x]) : 0.0f;
     };
     const Vector2 texel = point - Vector2(picture.offset) - 0.5f;
     const glm::ivec2 low = glm::floor(texel);
@@ -62,7 +62,7 @@ GlyphPicture Font::Draw(char32_t code, float emPixels, float rimPixels) {
     rimPixels = std::min(rimPixels, kWidestRim * emPixels);
     const int margin = static_cast<int>(std::ceil(rimPixels));
     GlyphPicture picture{.size = high - low + 2 * margin, .offset = low - margin};
-    picture.values.resize(static_cast<std::size_t>(picture.size.x * picture.size.y));
+    picture.values.resize(static_cast<std::size_t>(picture.size.x) * picture.size.y);
     if (margin == 0) {
         stbtt_MakeCodepointBitmap(_info.get(), picture.values.data(), picture.size.x, picture.size.y, picture.size.x,
                                   scale, scale, static_cast<int>(code));

@@ -52,9 +52,12 @@ bool TryStore(const JsonValue& value, const Type& type, void* target) {
     }
     if (&type == &TypeOf<JsonValue>()) {
         *static_cast<JsonValue*>(target) = value;
-    } else if (value.GetType() != &WithoutNullable(type)) {
+        return true;
+    }
+    if (value.GetType() != &WithoutNullable(type)) {
         return false;
-    } else if (type.kind == TypeKind::Optional) {
+    }
+    if (type.kind == TypeKind::Optional) {
         type.insert(target, nullptr, value.Address());
     } else if (type.kind == TypeKind::Shared) {
         type.setShared(target, value.Pointer());
