@@ -48,9 +48,20 @@ private:
         _tokens.Add(descriptor);
     }
 
+    /// The token goes, whether or not the aggregator still had it.
     bool Remove(const ISubscriptionToken& token) override {
+        const bool removed = _eventAggregator.Remove(token);
         _tokens.Remove(token);
-        return _eventAggregator.Remove(token);
+        return removed;
+    }
+
+    /// The token goes only with the aggregator's subscription.
+    bool RemoveEqual(const ISubscriptionToken& descriptor) override {
+        if (!_eventAggregator.Remove(descriptor)) {
+            return false;
+        }
+        _tokens.Remove(descriptor);
+        return true;
     }
 
     EventAggregator& _eventAggregator;

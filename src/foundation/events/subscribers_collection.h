@@ -29,14 +29,14 @@ public:
 
     template <class T>
     bool RemoveSubscriber(std::shared_ptr<IEventSubscriber<std::type_identity_t<T>>> subscriber) {
-        return RemoveSubscriber(Wrap<SimpleSubscriberDescriptor<T>>(std::move(subscriber)));
+        return RemoveUnlessNull(Wrap<SimpleSubscriberDescriptor<T>>(std::move(subscriber)));
     }
     template <class T>
     bool RemoveSubscriber(AsyncEventHandler<std::type_identity_t<T>> handler) {
-        return RemoveSubscriber(Wrap<DelegateSubscriberDescriptor<T>>(std::move(handler)));
+        return RemoveUnlessNull(Wrap<DelegateSubscriberDescriptor<T>>(std::move(handler)));
     }
     bool RemoveSubscriber(std::shared_ptr<IAnyEventSubscriber> subscriber) {
-        return RemoveSubscriber(Wrap<ComplexSubscriberDescriptor>(std::move(subscriber)));
+        return RemoveUnlessNull(Wrap<ComplexSubscriberDescriptor>(std::move(subscriber)));
     }
 
 protected:
@@ -44,6 +44,8 @@ protected:
 
     virtual void Add(const Descriptor& descriptor) = 0;
     virtual bool Remove(const ISubscriptionToken& token) = 0;
+    /// As `Remove`, for a subscriber in place of its token.
+    virtual bool RemoveEqual(const ISubscriptionToken& descriptor) { return Remove(descriptor); }
 
 private:
     template <class Wrapper>
@@ -57,6 +59,8 @@ private:
         }
         return descriptor;
     }
+
+    bool RemoveUnlessNull(const Descriptor& descriptor) { return descriptor && RemoveEqual(*descriptor); }
 };
 
 }  // namespace foundation

@@ -32,7 +32,7 @@ void ServiceB::Test() {
 }
 
 void ServiceAMock::Register(IServiceContainer& /*container*/, const engine::Action& /*onErrorCallback*/) {
-    throw engine::NotSupportedError("The method or operation is not implemented.");
+    throw engine::NotImplementedError();
 }
 
 void ServiceAMock::Test() {

@@ -104,6 +104,17 @@ TEST_F(Aggregation, AScopeDropsOnlyItsOwnAndStaysUsable) {
     EXPECT_EQ(porter->heard, "k");
 }
 
+TEST_F(Aggregation, AScopeDropsASubscribersTokenOnlyWithItsSubscription) {
+    const auto scope = aggregator.CreateScope();
+    const SubscriptionToken token = scope->AddSubscriber<Knock>(porter);
+    EXPECT_TRUE(aggregator.RemoveSubscriber(token));
+
+    EXPECT_FALSE(scope->RemoveSubscriber<Knock>(porter));
+    EXPECT_EQ(scope->SubscribersCount(), 1);
+    EXPECT_FALSE(scope->RemoveSubscriber(token));
+    EXPECT_EQ(scope->SubscribersCount(), 0);
+}
+
 TEST_F(Aggregation, TheDispatcherCallsACallbackOnceForEachToken) {
     int sum = 0;
     const auto add = [&](int amount) { sum += amount; };

@@ -67,6 +67,16 @@ TEST_F(Initialization, AModulesErrorStopsThoseAfterIt) {
     EXPECT_FALSE(Services::GetService<sample::IServiceA>());
 }
 
+TEST_F(Initialization, AModuleThatThrowsEndsTheRunWithoutACallback) {
+    bool called = false;
+    queue.AddService<sample::ServiceAMock>().AddService<sample::ServiceB>();
+    queue.SetOnComplete([&] { called = true; }).SetOnError([&] { called = true; });
+
+    EXPECT_THROW(queue.Apply(), engine::NotImplementedError);
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(Services::GetService<sample::IServiceB>());
+}
+
 TEST_F(Initialization, AConfigurationNamesItsModules) {
     WriteAsset("settings/InitializationQueueConfiguration.json", R"({"serviceBindings": [{"serviceClass": "Ghost"}]})");
     EXPECT_THAT([&] { queue.Apply(InitializationQueueConfiguration::Instance()); },
