@@ -61,6 +61,21 @@ TEST_F(Singletons, NoneIsMadeAgainAfterTheScenesOwnHasDied) {
     EXPECT_EQ(Radio::Instance(), &brought);
 }
 
+TEST_F(Singletons, WhileAnotherLivesTheRegisteredOnesDeathMakesANewOne) {
+    engine::Ref first = &Scene::Create("First").Add<Radio>();
+    const engine::Ref second = &Scene::Create("Second").Add<Radio>();
+    first->Owner().Destroy();
+    Step();
+
+    const engine::Ref made = Radio::Instance();
+    EXPECT_TRUE(made && second && made != second);
+    EXPECT_EQ(made->Owner().Parent()->Name(), "AutoSingletons");
+    EXPECT_EQ(Radio::Instance(), &*made);
+    EXPECT_THAT(TakeLog(LogLevel::Warning),
+                ElementsAre("More than one awake of SingletonBehaviour Radio",
+                            "More than one awake of SingletonBehaviour Radio", "Create singleton : Radio"));
+}
+
 TEST_F(Singletons, CreatedOnesSurviveSceneLoads) {
     const engine::Ref kettle = Kettle::Instance();
     const engine::Ref till = Till::Instance();
