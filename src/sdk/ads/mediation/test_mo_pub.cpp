@@ -9,9 +9,13 @@
 namespace sdk {
 namespace {
 
+/// Enumerations by name, and flags as "True" and "False" like the view's own lines.
 auto Printable(const auto& value) {
-    if constexpr (std::is_enum_v<std::decay_t<decltype(value)>>) {
+    using Value = std::decay_t<decltype(value)>;
+    if constexpr (std::is_enum_v<Value>) {
         return engine::NameOf(value);
+    } else if constexpr (std::is_same_v<Value, bool>) {
+        return std::string_view(value ? "True" : "False");
     } else {
         return value;
     }

@@ -1,5 +1,7 @@
 #include "sdk/native/device/qk_splash_manager.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 
 #include "engine/core/screen.h"
@@ -9,9 +11,11 @@
 namespace sdk {
 namespace {
 
+/// Equal but for rounding, relative to their size; two zeros count as equal.
 bool IsSameRatio(float a, float b) {
     constexpr float kTolerance = 1e-6f;
-    return std::abs(a - b) < kTolerance * std::max(std::abs(a), std::abs(b));
+    constexpr float kFloor = 8.0f * std::numeric_limits<float>::denorm_min();
+    return std::abs(a - b) < std::max(kTolerance * std::max(std::abs(a), std::abs(b)), kFloor);
 }
 
 const SplashInfo& First(const std::vector<SplashInfo>& infos) {
@@ -44,8 +48,12 @@ QKSplashManager::SplashData QKSplashManager::GetSplashData(bool /*isUseLandscape
     const SplashInfo best = GetBestFitSplashScreen({screen.y, screen.x}, QKSplashSettings::Instance().SplashInfos());
     const auto texture = foundation::TextureManager::LoadTexture(ImagePath(best), /*doMipMaps=*/false);
 
+    // Fit the width first, and the height when the image would then fall short of the screen.
     const engine::Vector2 size(texture->Width(), texture->Height());
-    const float pixelsPerMeter = std::min(size.x / screen.x, size.y / screen.y);
+    float pixelsPerMeter = size.x / screen.x;
+    if (size.y / pixelsPerMeter < screen.y) {
+        pixelsPerMeter = pixelsPerMeter * (size.y / pixelsPerMeter) / screen.y;
+    }
     return {.texture = texture, .pixelsPerMeter = pixelsPerMeter, .newResolution = size / pixelsPerMeter};
 }
 

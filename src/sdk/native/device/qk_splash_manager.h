@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "engine/math/vector.h"
@@ -15,6 +16,8 @@ namespace sdk {
 class QKSplashManager {
 public:
     static constexpr std::string_view formatNameLoader = "loader_{0}x{1}";
+    /// Screen sides by which other platforms pick images for some of their devices. Nothing here reads them.
+    static constexpr std::array<int, 4> otherPlatformScreenSides{2689, 827, 750, 1624};
 
     struct SplashData {
         std::shared_ptr<engine::Texture> texture;

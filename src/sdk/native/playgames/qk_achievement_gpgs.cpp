@@ -16,7 +16,8 @@ void QKAchievementGPGS::ReportProgress(social::ResultCallback callback) {
 
 double QKAchievementGPGS::CalculatePercentCompleted() const {
     if (IsIncremental()) {
-        return _record.totalSteps > 0 ? kComplete * _record.currentSteps / _record.totalSteps : 0.0;
+        return _record.totalSteps > 0 ? static_cast<double>(_record.currentSteps) / _record.totalSteps * kComplete
+                                      : 0.0;
     }
     return completed() ? kComplete : 0.0;
 }

@@ -98,7 +98,7 @@ TEST_F(SavedGames, DeletingSavesOnlyWhenSomethingWent) {
 }
 
 TEST_F(SavedGames, UnreadableCloudTextLeavesNothing) {
-    for (const char* json : {"", " ", "[1]", "7", "{\"a\":", "{\"a\":\"\\u12"}) {
+    for (const char* json : {"", " ", "null", "[1]", "7", "{\"a\":", "{\"a\":\"\\u12"}) {
         events.clear();
         Saved::JSONGameProgressLoaded(R"({"a": 1})");
         Saved::JSONGameProgressLoaded(json);
