@@ -105,7 +105,7 @@ std::string FindPathByPattern(std::string_view pathPattern, PathPatternType path
     });
     if (found.size() > 1) {
         CustomDebug::LogWarningFormat("Found multiple paths with pattern: {}. It may leads to inconsistent results!",
-                                      pathPattern);
+                                      pattern.string());
     }
     return found.empty() ? "" : found.front();
 }

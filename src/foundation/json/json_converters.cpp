@@ -21,8 +21,12 @@ const JsonValue& Entry(const JsonObject& object, const std::string& key) {
     return found->second;
 }
 
+/// Null counts as 0, and so does a word such as "Infinity", which the reader takes for null.
 float NumberEntry(const JsonObject& object, const std::string& key) {
     const JsonValue& value = Entry(object, key);
+    if (value.IsNull()) {
+        return 0.0f;
+    }
     if (const int* whole = value.TryAs<int>()) {
         return static_cast<float>(*whole);
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/guard.h"
+
 namespace foundation {
 
 SchedulerTask::SchedulerTask(SchedulerTarget target, Callback name, float interval, bool isNeedUseUnscaledDeltaTime,
@@ -26,7 +28,8 @@ bool SchedulerTask::CustomUpdate(float deltaTime) {
     Elapsed += deltaTime;
     if (Elapsed >= Interval) {
         Elapsed -= Interval;
-        Method();
+        // What it throws is reported, and it counts as called: a one-shot ends, and the tasks after it still run.
+        engine::Guarded(Target.Object(), Method);
         return AutoRemove;
     }
     return false;

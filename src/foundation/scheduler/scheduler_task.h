@@ -22,6 +22,8 @@ public:
 
     bool IsNull() const { return _identity == nullptr; }
     bool HasDied() const { return !IsNull() && _object && !*_object; }
+    /// The engine object, while it lives; else null.
+    const engine::Object* Object() const { return _object ? _object->Get() : nullptr; }
 
     friend bool operator==(const SchedulerTarget& a, const SchedulerTarget& b) {
         return a._identity == b._identity && a.HasDied() == b.HasDied();
@@ -40,7 +42,8 @@ struct SchedulerTask {
                   bool autoRemove = false);
 
     float GetRemainingTime() const;
-    /// Fires at most once; time beyond the interval is kept. True when the task is finished and should be dropped.
+    /// Fires at most once; time beyond the interval is kept. A callback that throws is reported. True when the task is
+    /// finished and should be dropped.
     [[nodiscard]] bool CustomUpdate(float deltaTime);
 
     SchedulerTarget Target;

@@ -32,7 +32,7 @@ TEST_F(SdkFiles, PathsAreTakenApartAndFound) {
     WriteAsset("two/lib/a.txt", "");
     EXPECT_THAT(FindPathByPattern("two\\lib/*.txt", PathPatternType::File), EndsWith("two/lib/a.txt"));
     EXPECT_EQ(FindPathByPattern("wo/lib", PathPatternType::Directory), "");
-    EXPECT_THAT(FindPathByPattern("lib", PathPatternType::Directory), EndsWith("one/lib"));
+    EXPECT_THAT(FindPathByPattern("\\lib/", PathPatternType::Directory), EndsWith("one/lib"));
     EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("Found multiple paths with pattern: lib.")));
 }
 

@@ -10,6 +10,7 @@ namespace foundation {
 namespace {
 
 using namespace std::chrono;
+using ::testing::ElementsAre;
 
 enum class Finish { Matte = 1, Gloss = 2 };
 
@@ -95,6 +96,12 @@ TEST(JsonCodec, ConvertersCarryMomentsAndCurves) {
     curve.AddKey({0.5f, -1});
     EXPECT_EQ(Json::Deserialize<engine::AnimationCurve>(Json::Serialize(curve))->Keys(), curve.Keys());
     EXPECT_TRUE(Json::Deserialize<JsonValue>(Json::Serialize(curve.Keys()[0]))->TryAs<JsonObject>());
+
+    // A stepped key's infinite tangents are written as words that read as null, and come back as 0.
+    engine::AnimationCurve stepped;
+    stepped.AddKey({.time = 1, .value = 2, .inTangent = INFINITY, .outTangent = -INFINITY});
+    EXPECT_THAT(Json::Deserialize<engine::AnimationCurve>(Json::Serialize(stepped))->Keys(),
+                ElementsAre(engine::Keyframe{.time = 1, .value = 2}));
 }
 
 TEST(JsonCodec, WhatCannotBeMappedIsAnError) {

@@ -7,6 +7,9 @@
 namespace foundation {
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
 struct Scheduling : test::EngineTest {
     void Count() { ++calls; }
 
@@ -72,6 +75,16 @@ TEST_F(Scheduling, TaskOfADestroyedOrNullTargetNeverFires) {
     Pass(1);
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(task.expired());
+}
+
+TEST_F(Scheduling, AFailingCallbackIsReportedAndStopsNeitherItselfNorOthers) {
+    int failures = 0;
+    scheduler.CallMethodWithDelay(this, [&] { ++failures, throw engine::Error("no luck"); }, 0.1f);
+    scheduler.ScheduleMethod(this, count, 0.1f);
+    Pass(1);
+    EXPECT_EQ(failures, 1);
+    EXPECT_GE(calls, 9);
+    EXPECT_THAT(TakeLog(engine::LogLevel::Exception), ElementsAre(HasSubstr("no luck")));
 }
 
 TEST_F(Scheduling, CallsFromOtherThreadsAllReachTheMainLoop) {
