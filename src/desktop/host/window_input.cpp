@@ -16,7 +16,9 @@ void QueueMouseButton(const SDL_MouseButtonEvent& event, const Window& window) {
     const Vector2 point = window.ToScreenPoint({event.x, event.y});
     const bool isDown = event.state == SDL_PRESSED;
     if (event.button == SDL_BUTTON_RIGHT) {
-        Input::Current().QueueKey(Key::RightMouseButton, isDown);
+        if (isDown) {
+            Input::Current().QueueKeyDown(Key::RightMouseButton);
+        }
     } else if (event.button == SDL_BUTTON_LEFT) {
         isDown ? Input::Current().QueueDown(point) : Input::Current().QueueUp(point);
     }
@@ -70,9 +72,8 @@ void QueueInput(const SDL_Event& event, const Window& window) {
             QueueTouch(event.tfinger, window);
             break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
             if (const std::optional<Key> key = ToKey(event.key.keysym.sym); key && event.key.repeat == 0) {
-                Input::Current().QueueKey(*key, event.key.state == SDL_PRESSED);
+                Input::Current().QueueKeyDown(*key);
             }
             break;
         default:

@@ -9,11 +9,6 @@ int Input::TouchCount() {
     return input._isBlocked ? 0 : static_cast<int>(input._fingers.size());
 }
 
-bool Input::IsKeyHeld(Key key) {
-    const Input& input = Current();
-    return !input._isBlocked && input._keysHeld[static_cast<std::size_t>(key)];
-}
-
 bool Input::KeyWentDown(Key key) {
     const Input& input = Current();
     return !input._isBlocked && input.RawKeyWentDown(key);
@@ -23,10 +18,6 @@ void Input::ResetAxes() {
     Input& input = Current();
     input._game = {.position = input._game.position};
     input._keysWentDown.reset();
-}
-
-void Input::QueueKey(Key key, bool isDown) {
-    _queue.push_back({isDown ? Change::KeyDown : Change::KeyUp, static_cast<int>(key)});
 }
 
 void Input::BeginFrame(bool isBlocked) {
@@ -65,15 +56,10 @@ void Input::Apply(const RawEvent& event) {
             break;
         case Change::Cancel:
             _fingers.clear();
-            _keysHeld.reset();
             _raw = {.position = _raw.position, .wentUp = _raw.isHeld, .wasCanceled = _raw.isHeld};
             break;
         case Change::KeyDown:
-            _keysHeld.set(static_cast<std::size_t>(event.id));
             _keysWentDown.set(static_cast<std::size_t>(event.id));
-            break;
-        case Change::KeyUp:
-            _keysHeld.reset(static_cast<std::size_t>(event.id));
             break;
     }
 }

@@ -66,7 +66,6 @@ public:
     static bool PointerWentDown() { return Current()._game.wentDown; }
     static bool PointerWentUp() { return Current()._game.wentUp; }
     static int TouchCount();
-    static bool IsKeyHeld(Key key);
     static bool KeyWentDown(Key key);
     /// When off, further fingers are ignored while one is down.
     static void SetMultiTouchEnabled(bool isEnabled) { Current()._isMultiTouchEnabled = isEnabled; }
@@ -79,7 +78,7 @@ public:
     void QueueUp(Vector2 position, int finger = 0) { _queue.push_back({Change::Up, finger, position}); }
     /// Lifts every finger without a click, as when the game goes to the background.
     void QueueCancel() { _queue.push_back({Change::Cancel}); }
-    void QueueKey(Key key, bool isDown);
+    void QueueKeyDown(Key key) { _queue.push_back({Change::KeyDown, static_cast<int>(key)}); }
 
     /// `isBlocked` says that something above the game takes all input.
     void BeginFrame(bool isBlocked);
@@ -88,7 +87,7 @@ public:
     bool RawKeyWentDown(Key key) const { return _keysWentDown[static_cast<std::size_t>(key)]; }
 
 private:
-    enum class Change { Down, Move, Up, Cancel, KeyDown, KeyUp };
+    enum class Change { Down, Move, Up, Cancel, KeyDown };
     static constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Z) + 1;
 
     struct RawEvent {
@@ -108,7 +107,6 @@ private:
     int _primaryFinger = 0;
     PointerState _raw;
     PointerState _game;
-    std::bitset<kKeyCount> _keysHeld;
     std::bitset<kKeyCount> _keysWentDown;
     bool _isMultiTouchEnabled = true;
     bool _isBlocked = false;

@@ -48,7 +48,7 @@ TEST_F(Overlay, FiveQuickTapsInTheRegionOrARightClickToggleIt) {
     EXPECT_FALSE(IsShown());
     Tap(5);
     EXPECT_TRUE(IsShown());
-    Input::Current().QueueKey(engine::Key::RightMouseButton, true);
+    Input::Current().QueueKeyDown(engine::Key::RightMouseButton);
     EXPECT_FALSE(IsShown());
 }
 

@@ -14,8 +14,7 @@ protected:
 
     void Press(std::initializer_list<Key> keys) {
         for (const Key key : keys) {
-            engine::Input::Current().QueueKey(key, true);
-            engine::Input::Current().QueueKey(key, false);
+            engine::Input::Current().QueueKeyDown(key);
         }
         Pass(1.0);
     }
