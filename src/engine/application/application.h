@@ -61,7 +61,6 @@ public:
     /// Pauses, then tells the components that the run ends.
     void Quit();
 
-    bool IsPaused() const { return _isPaused; }
     bool IsQuitRequested() const { return _isQuitRequested; }
 
 private:

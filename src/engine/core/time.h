@@ -31,7 +31,6 @@ public:
     /// Real time read afresh, for hooks that run between frames, as on the return from the background.
     static double SinceStartup() { return Current()._clock.Seconds() - Current()._startedAt; }
 
-    static float Scale() { return Current()._scale; }
     static void SetScale(float scale);
 
     static std::uint64_t FrameCount() { return Current()._frameCount; }

@@ -47,8 +47,6 @@ public:
     /// Throws `JavaError` when the phone has no such class.
     explicit JavaClass(std::string name) : _name(std::move(name)) { Find(); }
 
-    const std::string& Name() const { return _name; }
-
     template <class Result = void>
     Result CallStatic(std::string_view method, const JavaArguments& arguments = {}) const {
         return JavaBridge::Call<Result>(Find(), method, arguments);

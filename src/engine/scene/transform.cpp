@@ -71,7 +71,6 @@ void Transform::Recompute() const {
     const Transform* parent = Parent();
     _localToWorld = parent != nullptr ? parent->LocalToWorld() * local : local;
     _isStale = false;
-    ++_version;
 }
 
 }  // namespace engine

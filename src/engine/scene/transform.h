@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/object.h"
 #include "engine/math/rotation.h"
 
@@ -47,12 +45,6 @@ public:
     /// The origin when the object is scaled flat, and has no inside to speak of.
     Vector3 InverseTransformPoint(Vector3 world) const;
 
-    /// Changes whenever `LocalToWorld` may have, for those who keep something computed from it.
-    std::uint32_t Version() const {
-        LocalToWorld();
-        return _version;
-    }
-
 private:
     friend class SceneObject;
 
@@ -66,7 +58,6 @@ private:
     Quaternion _localRotation = kNoRotation;
     Vector3 _localScale{1.0f};
     mutable Matrix4 _localToWorld{1.0f};
-    mutable std::uint32_t _version = 0;
     /// When set, it is set on all descendants too.
     mutable bool _isStale = true;
 };

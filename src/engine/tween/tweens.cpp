@@ -22,7 +22,7 @@ struct TweenState {
     bool IsRunning() const { return !isOver && target; }
 
     void Advance() {
-        elapsed += Time::Delta(base);
+        elapsed += Time::Delta();
         if (loops && seconds > 0.0f && elapsed - delay >= seconds) {
             Show(seconds);
             RewindSteps();
@@ -75,7 +75,6 @@ struct TweenState {
     float overshoot = kDefaultOvershoot;
     float delay = 0.0f;
     float elapsed = 0.0f;
-    TimeBase base = TimeBase::Game;
     bool loops = false;
     bool isStep = false;
     bool isOver = false;
@@ -98,10 +97,6 @@ Tween& Tween::Ease(engine::Ease ease, float overshoot) {
 
 Tween& Tween::Delay(float seconds) {
     return Edit([&](TweenState& state) { state.delay = seconds; });
-}
-
-Tween& Tween::RealTime() {
-    return Edit([](TweenState& state) { state.base = TimeBase::Real; });
 }
 
 Tween& Tween::LoopForever() {

@@ -21,7 +21,6 @@ public:
 
     Tween& Ease(engine::Ease ease, float overshoot = kDefaultOvershoot);
     Tween& Delay(float seconds);
-    Tween& RealTime();
     /// Each round starts again from the values that the first one started from.
     Tween& LoopForever();
     /// Not run when the tween is killed or its target dies.

@@ -63,15 +63,6 @@ TEST_F(Tweening, ALoopingSequenceRepeatsItsStepsAndCallsUntilKilled) {
     EXPECT_EQ(completions, 2);
 }
 
-TEST_F(Tweening, OnlyRealTimeGoesOnAtTimeScaleZero) {
-    Time::SetScale(0);
-    MoveX(1, 0.1f);
-    tween::Scale(transform, 2, 0.1f).RealTime();
-    Pass(0.2);
-    EXPECT_EQ(X(), 0);
-    EXPECT_EQ(transform->LocalScale().x, 2);
-}
-
 TEST_F(Tweening, APathIsWalkedAtAnEvenSpeed) {
     tween::MoveAlong(transform, {{0, 0, 0}, {1, 0, 0}, {4, 0, 0}}, 1, 10).Ease(Ease::Linear);
     Pass(0.5);

@@ -94,8 +94,10 @@ TEST_F(SavedProgress, TheErasureOfPersonalDataWipesAndStopsEverything) {
 
     EXPECT_EQ(Progress().Money(), 0);
     EXPECT_FALSE(Preferences::HasKey("plain"));
-    EXPECT_EQ(engine::Time::Scale(), 0.0f);
     EXPECT_FALSE(Sounds().IsMusicPlaying());
+    const double frozenAt = engine::Time::Now();
+    Pass(1);
+    EXPECT_EQ(engine::Time::Now(), frozenAt);
 }
 
 struct Album {
