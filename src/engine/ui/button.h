@@ -32,7 +32,6 @@ class Toggle final : public Button {
 public:
     static void Describe(TypeBuilder<Toggle>& type);
 
-    bool IsOn() const { return _isOn; }
     /// Calls no binding.
     void SetOn(bool isOn);
 

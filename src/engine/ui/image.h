@@ -20,7 +20,6 @@ public:
     const std::shared_ptr<Sprite>& ShownSprite() const { return _overrideSprite ? _overrideSprite : _sprite; }
 
     /// The share of the width that is shown, from the left.
-    float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
 
     void Paint(InterfacePainter& painter) override;
@@ -37,8 +36,6 @@ private:
 class RawImage final : public Graphic {
 public:
     static void Describe(TypeBuilder<RawImage>& type);
-
-    void SetTexture(std::shared_ptr<Texture> texture) { _texture = std::move(texture); }
 
     void Paint(InterfacePainter& painter) override;
 

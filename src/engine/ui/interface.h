@@ -37,7 +37,6 @@ public:
 
     /// While off, only modal canvases hear of touches.
     static void SetInputEnabled(bool isEnabled) { Current()._isInputEnabled = isEnabled; }
-    static bool IsInputEnabled() { return Current()._isInputEnabled; }
     static bool HasModalCanvas();
 
     /// The object that would take a touch at that screen point now; null when there is none.

@@ -39,11 +39,9 @@ public:
 
     /// Fades the element together with all below it.
     float GroupAlpha() const { return _groupAlpha; }
-    void SetGroupAlpha(float alpha) { _groupAlpha = alpha; }
 
     /// Whether touches end here even though nothing on the object listens to them.
     bool BlocksInput() const { return _blocksInput; }
-    void SetBlocksInput(bool blocksInput) { _blocksInput = blocksInput; }
     /// Whether what lies below it in the tree is cut off at its edges.
     bool Clips() const { return _clips; }
 

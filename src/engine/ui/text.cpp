@@ -24,19 +24,6 @@ void Text::SetText(std::string_view text) {
     }
 }
 
-void Text::SetFormat(const TextFormat& format) {
-    _fontSize = format.fontSize;
-    _align = format.align;
-    _wraps = format.wraps;
-    _shrinks = format.shrinks;
-}
-
-void Text::SetOutline(const TextOutline& outline) {
-    _outline = outline.width;
-    _shadow = outline.shadow;
-    _outlineColor = outline.color;
-}
-
 void Text::Paint(InterfacePainter& painter) {
     painter.PaintText(Layout(), GetColor(), {_outline, _shadow, _outlineColor});
 }

@@ -21,8 +21,6 @@ public:
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string_view text);
-    void SetFormat(const TextFormat& format);
-    void SetOutline(const TextOutline& outline);
 
     /// The size of the text as it is set, for fitting a box round it.
     Vector2 Extent() { return Layout().Extent(); }

@@ -105,9 +105,12 @@ TEST_F(InterfaceTest, LongTextWrapsOrShrinksIntoItsBox) {
     EXPECT_NEAR(text.Extent().x, 390.0f, 10.0f);
     EXPECT_LT(text.Extent().y, 48.0f);
 
-    text.SetFormat({.wraps = true});
-    EXPECT_LE(text.Extent().x, 400.0f);
-    EXPECT_EQ(text.Extent().y, 48.0f * 2.25f);
+    Text& wrapped = Spawn(R"({"components": {"Canvas": {}}, "children": [{"name": "Caption", "components": {"Text": {
+        "size": [400, 200], "text": "The quick brown fox jumps over", "wraps": true}}}]})")
+                        .Find("Caption")
+                        ->Require<Text>();
+    EXPECT_LE(wrapped.Extent().x, 400.0f);
+    EXPECT_EQ(wrapped.Extent().y, 48.0f * 2.25f);
 }
 
 }  // namespace
