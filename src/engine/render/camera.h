@@ -32,8 +32,6 @@ public:
     /// Vertical, in degrees.
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
-    float NearClip() const { return _nearClip; }
-    float FarClip() const { return _farClip; }
 
     /// From a space in which the camera looks along -Z, as OpenGL has it.
     Matrix4 ProjectionMatrix() const;
@@ -43,12 +41,10 @@ public:
     Matrix4 WorldToView() const;
 
     LayerMask CullingMask() const { return _cullingMask; }
-    void SetCullingMask(LayerMask mask) { _cullingMask = mask; }
     /// Cameras draw in rising order of this.
     int Depth() const { return _depth; }
     ClearMode GetClearMode() const { return _clearMode; }
     Color BackgroundColor() const { return _backgroundColor; }
-    void SetBackgroundColor(Color color) { _backgroundColor = color; }
     bool SeesFog() const { return _seesFog; }
 
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return _targetTexture; }

@@ -63,7 +63,6 @@ public:
     void SetShader(std::shared_ptr<Shader> shader);
 
     void EnableKeyword(std::string_view keyword);
-    bool IsKeywordEnabled(std::string_view keyword) const { return _keywords.contains(keyword); }
 
     /// An opaque material blends while the alpha of its colour is below 1.
     DrawState State() const;

@@ -34,8 +34,6 @@ public:
 
     /// The mesh's vertices with the morphs applied, in the object's space. Worked out only after a weight has changed.
     std::span<const Vertex> Vertices() const;
-    /// Changes whenever `Vertices` does.
-    std::uint32_t ShapeVersion() const { return _shapeVersion; }
 
     void Collect(DrawList& list) override;
     /// Appends one part as it stands in the world now.

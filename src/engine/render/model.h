@@ -59,8 +59,6 @@ public:
     Model(std::vector<ModelNode> nodes, std::vector<ModelClip> clips)
         : _nodes(std::move(nodes)), _clips(std::move(clips)) {}
 
-    const std::vector<ModelNode>& Nodes() const { return _nodes; }
-    const std::vector<ModelClip>& Clips() const { return _clips; }
     /// Null when there is none of that name.
     const ModelClip* FindClip(std::string_view name) const;
 
