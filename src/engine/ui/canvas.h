@@ -26,7 +26,6 @@ public:
     /// While a modal canvas is active, no touch reaches a canvas below it and the game's `Input` sees none. It works
     /// even while the game has switched interface input off.
     bool IsModal() const { return _isModal; }
-    void SetModal(bool isModal) { _isModal = isModal; }
 
 private:
     void OnActivated() override;

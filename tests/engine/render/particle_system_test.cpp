@@ -43,14 +43,15 @@ TEST_F(Particles, OnlyAModalCanvasCoversInterfaceParticles) {
     Spawn(R"({"position": [50, 50, 0], "components": {"ParticleSystem": {
         "material": "materials/engine/sprite.json", "space": "Interface",
         "bursts": [{"count": 1}], "speed": 0, "size": 10, "colors": ["#00FF00"]}}})");
-    auto& canvas = Spawn(R"({"components": {"Canvas": {}},
-        "children": [{"name": "Card", "components": {"Image": {"anchor": "Stretch", "color": "#FF0000"}}}]})")
-                       .Require<Canvas>();
+    Spawn(R"({"components": {"Canvas": {}},
+        "children": [{"name": "Card", "components": {"Image": {"anchor": "Stretch", "color": "#FF0000"}}}]})");
+    SceneObject& modal = Spawn(R"({"active": false, "components": {"Canvas": {"modal": true}},
+        "children": [{"name": "Card", "components": {"Image": {"anchor": "Stretch", "color": "#0000FF"}}}]})");
     Pass(0.1);
 
     EXPECT_THAT(App().TakePicture().GetPixel(50, 50), test::LooksLike(Color{0, 1, 0}));
-    canvas.SetModal(true);
-    EXPECT_THAT(App().TakePicture().GetPixel(50, 50), test::LooksLike(Color{1, 0, 0}));
+    modal.SetActive(true);
+    EXPECT_THAT(App().TakePicture().GetPixel(50, 50), test::LooksLike(Color{0, 0, 1}));
 }
 
 }  // namespace
