@@ -10,6 +10,7 @@
 #include "game/screens/economy/upgrade_room.h"
 #include "game/screens/economy/upgrade_settings.h"
 #include "game/screens/ui/bg_close_controller.h"
+#include "game/screens/ui/brow_stage_control.h"
 #include "game/screens/ui/btn_scale_script.h"
 #include "game/screens/ui/day_block_controller.h"
 #include "game/screens/ui/debug/debug_access.h"
@@ -32,9 +33,9 @@
 namespace game {
 
 void RegisterScreenTypes() {
-    engine::TypeRegistry::Add<ActivationPopScale, BGCloseController, BtnScaleScript, DayBlockController,
-                              NewToolProgressBarController, ToolProgressBarController, TutorialObjectController,
-                              UIManager, XFixer, iPhoneXAutoMove>();
+    engine::TypeRegistry::Add<ActivationPopScale, BGCloseController, BrowStageControl, BtnScaleScript,
+                              DayBlockController, NewToolProgressBarController, ToolProgressBarController,
+                              TutorialObjectController, UIManager, XFixer, iPhoneXAutoMove>();
     engine::TypeRegistry::Add<DayPopupController, InfoPopupController, JewelryPopupController, LoseItButtonAppear,
                               NewToolPopupController, RateUsPopupController, SettingsPopupController,
                               ToolsPopupController>();

@@ -1,9 +1,12 @@
 #include "game/screens/ui/tool_progress_bar_controller.h"
 
+#include <algorithm>
+
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace game {
 
@@ -12,6 +15,8 @@ void ToolProgressBarController::Describe(engine::TypeBuilder<ToolProgressBarCont
     type.Field("_currentImages", &ToolProgressBarController::_currentImages).Required();
     type.Field("_toolImages", &ToolProgressBarController::_toolImages).Required();
     type.Field("_finishedSprite", &ToolProgressBarController::_finishedSprite).Required();
+    type.Field("_tray", &ToolProgressBarController::_tray);
+    type.Field("_trayWidths", &ToolProgressBarController::_trayWidths);
     type.Field("_objects", &ToolProgressBarController::_objects).Required();
     type.Field("_lines", &ToolProgressBarController::_lines).Required();
     type.Check(&ToolProgressBarController::CheckSlots);
@@ -22,6 +27,9 @@ void ToolProgressBarController::CheckSlots() const {
         if (count != _objects.size()) {
             throw engine::DataError("each slot needs its three images, and a line to the next one");
         }
+    }
+    if (_tray && _trayWidths.size() != _objects.size()) {
+        throw engine::DataError("the tray needs a width for each count of slots");
     }
 }
 
@@ -36,6 +44,10 @@ void ToolProgressBarController::InitWithTools(std::span<const MakeUpType> tools)
         if (i > 0) {
             _lines[i - 1]->SetActive(i < tools.size());
         }
+    }
+    if (_tray && !tools.empty()) {
+        const float width = _trayWidths.at(std::min(tools.size(), _trayWidths.size()) - 1);
+        _tray->SetSize({width, _tray->Size().y});
     }
     SwitchToStageIndex(0);
 }

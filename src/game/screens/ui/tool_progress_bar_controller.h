@@ -9,7 +9,8 @@
 
 namespace engine {
 class Image;
-}
+class RectTransform;
+}  // namespace engine
 
 namespace game {
 
@@ -32,6 +33,10 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> _objects;
     /// The connectors between the slots.
     std::vector<engine::Ref<engine::SceneObject>> _lines;
+    /// A backing under the slots in use, so that they read apart from the hair behind them. Its width for each count
+    /// of slots, from one up.
+    engine::Ref<engine::RectTransform> _tray;
+    std::vector<float> _trayWidths;
 
     int _activeIndex = 0;
 };

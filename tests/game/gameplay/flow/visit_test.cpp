@@ -1,10 +1,12 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/scene/scene.h"
 #include "game/gameplay/character/face_animations.h"
 #include "game/gameplay/flow/main_game_manager.h"
 #include "game/gameplay/tools/brows_changer.h"
 #include "game/gameplay/tools/cuter.h"
+#include "game/gameplay/tools/input_events_dispathcer.h"
 #include "game/gameplay/tools/pimples_picker.h"
 #include "support/screens_test.h"
 
@@ -31,10 +33,15 @@ protected:
     }
     int TimesLogged(const std::string& line) const { return static_cast<int>(std::ranges::count(LogLines(), line)); }
 
-    /// Keeps the finger on the object, which moves as the head tilts and the view zooms.
+    /// Keeps the tool on the object, which moves as the head tilts and the view zooms. The tool is held a little
+    /// above the finger, so the finger stays that much below the object.
     void HoldOn(const SceneObject& target, double seconds) {
         const auto pixel = [&] {
-            return engine::Camera::Main()->WorldToScreenPoint(target.Require<engine::SphereCollider>().WorldCenter());
+            const engine::Camera* camera = engine::Camera::Main();
+            const engine::Vector2 object(
+                camera->WorldToScreenPoint(target.Require<engine::SphereCollider>().WorldCenter()));
+            const auto* surface = engine::Scene::FindFirst<InputEventsDispathcer>();
+            return 2.0f * object - engine::Vector2(camera->WorldToScreenPoint(surface->DestinationOf(object)));
         };
         engine::Input::Current().QueueDown(pixel());
         for (const double end = Clock().Seconds() + seconds; Clock().Seconds() < end; Step()) {

@@ -1,3 +1,5 @@
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "game/gameplay/flow/main_game_manager.h"
 #include "game/screens/ui/popups/jewelry_popup_controller.h"
 #include "support/screens_test.h"
@@ -6,6 +8,20 @@ namespace game {
 namespace {
 
 using PopupsTest = test::ScreensTest;
+
+const engine::SceneObject* Search(const engine::SceneObject& object, std::string_view name) {
+    for (const auto& child : object.Children()) {
+        const engine::SceneObject* found = child->Name() == name ? child.get() : Search(*child, name);
+        if (found != nullptr) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+const engine::SceneObject& Below(const engine::SceneObject& object, std::string_view name) {
+    return *engine::Ref(Search(object, name));
+}
 
 TEST_F(PopupsTest, ASecondDoneWhileTheAdIsComingSkipsNoStage) {
     Progress().SetCurrentLevel(9);
@@ -52,11 +68,18 @@ TEST_F(PopupsTest, OnlyFourStarsOrMoreLeadToTheStore) {
 }
 
 TEST_F(PopupsTest, SettingsTakeAllInputFlipTheirSwitchesAndExplainAMissingNetwork) {
+    const auto face = [](std::string_view button) {
+        return Below(Find("SettingsPopup"), button).Find("Face")->Require<engine::Image>().ShownSprite();
+    };
     Tap("Settings");
     Tap("Music");
     Tap("Notifications");
     EXPECT_FALSE(PointOf("Start"));
     EXPECT_FALSE(Progress().MusicEnabled() || Progress().NotificationsEnabledByUser());
+    EXPECT_NE(face("Music"), face("Sound")) << "a switch that is off looks off";
+    Tap("Music");
+    EXPECT_EQ(face("Music"), face("Sound"));
+    Tap("Music");
 
     phone.SetNetwork(false);
     Tap("Terms");

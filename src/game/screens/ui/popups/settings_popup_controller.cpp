@@ -25,6 +25,10 @@ void SettingsPopupController::Describe(engine::TypeBuilder<SettingsPopupControll
     type.Field("_soundImage", &SettingsPopupController::_soundImage).Required();
     type.Field("_musicImage", &SettingsPopupController::_musicImage).Required();
     type.Field("_tapticImage", &SettingsPopupController::_tapticImage).Required();
+    type.Field("_switchOffFace", &SettingsPopupController::_switchOffFace).Required();
+    type.Field("_soundFace", &SettingsPopupController::_soundFace).Required();
+    type.Field("_musicFace", &SettingsPopupController::_musicFace).Required();
+    type.Field("_tapticFace", &SettingsPopupController::_tapticFace).Required();
     type.Field("_tapticButton", &SettingsPopupController::_tapticButton).Required();
     type.Field("_notificationsText", &SettingsPopupController::_notificationsText).Required();
     type.Field("_infoPopupController", &SettingsPopupController::_infoPopupController).Required();
@@ -40,9 +44,14 @@ void SettingsPopupController::Describe(engine::TypeBuilder<SettingsPopupControll
 void SettingsPopupController::UpdateButtonsState() {
     const StatePersister& saved = Progress();
     _tapticButton->SetActive(TapticManager::IsSupport());
-    _tapticImage->SetOverrideSprite(saved.TapticEnabled() ? nullptr : _iconTapticOff);
-    _musicImage->SetOverrideSprite(saved.MusicEnabled() ? nullptr : _iconMusicOff);
-    _soundImage->SetOverrideSprite(saved.SoundEnabled() ? nullptr : _iconSoundOff);
+    const auto show = [this](engine::Image& face, engine::Image& icon, bool isOn,
+                             const std::shared_ptr<engine::Sprite>& iconOff) {
+        face.SetOverrideSprite(isOn ? nullptr : _switchOffFace);
+        icon.SetOverrideSprite(isOn ? nullptr : iconOff);
+    };
+    show(*_tapticFace, *_tapticImage, saved.TapticEnabled(), _iconTapticOff);
+    show(*_musicFace, *_musicImage, saved.MusicEnabled(), _iconMusicOff);
+    show(*_soundFace, *_soundImage, saved.SoundEnabled(), _iconSoundOff);
     _notificationsText->SetText(saved.NotificationsEnabledByUser() ? "NOTIFICATIONS: ON" : "NOTIFICATIONS: OFF");
 
     const bool hasTerms = sdk::QKPrivacyManager::Instance()->IsPrivacyButtonAvailable();

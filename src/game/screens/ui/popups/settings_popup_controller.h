@@ -40,6 +40,11 @@ private:
     engine::Ref<engine::Image> _soundImage;
     engine::Ref<engine::Image> _musicImage;
     engine::Ref<engine::Image> _tapticImage;
+    /// The faces of the three switches turn to this one while their switch is off.
+    std::shared_ptr<engine::Sprite> _switchOffFace;
+    engine::Ref<engine::Image> _soundFace;
+    engine::Ref<engine::Image> _musicFace;
+    engine::Ref<engine::Image> _tapticFace;
     engine::Ref<engine::SceneObject> _tapticButton;
     engine::Ref<engine::Text> _notificationsText;
     engine::Ref<InfoPopupController> _infoPopupController;
