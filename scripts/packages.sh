@@ -21,7 +21,14 @@ require_packages() {
     [ ${#missing[@]} -gt 0 ] || return 0
 
     echo "Installing: ${missing[*]}" >&2
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || {
+            echo "Installing needs root, and there is no sudo. Run this as root, then try again:" >&2
+            echo "apt-get install --no-install-recommends ${missing[*]}" >&2
+            return 1
+        }
+        sudo=(sudo)
+    fi
     "${sudo[@]}" apt-get update -qq >&2
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
