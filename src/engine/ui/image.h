@@ -23,6 +23,7 @@ public:
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
 
+    void OnCreated() override;
     void Paint(InterfacePainter& painter) override;
 
 private:
