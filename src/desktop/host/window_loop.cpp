@@ -6,8 +6,10 @@
 
 #include "desktop/host/window.h"
 #include "desktop/host/window_input.h"
+#include "desktop/launch/allocator.h"
 #include "desktop/phone/phone.h"
 #include "engine/application/application.h"
+#include "engine/scene/scene.h"
 
 namespace desktop {
 namespace {
@@ -34,10 +36,18 @@ std::optional<bool> HidesWindow(const SDL_WindowEvent& event) {
 
 }  // namespace
 
+WindowLoop::WindowLoop(Window& window, Phone& phone)
+    : _window(window), _phone(phone), _sceneName(engine::Scene::Name()) {}
+
 void WindowLoop::RunFrame() {
     _window.BeginFrame();
     Application::Current().RunFrame();
     _window.ShowFrame();
+    if (engine::Scene::Name() != _sceneName) {
+        // The scene before has left holes in the heap.
+        _sceneName = engine::Scene::Name();
+        ReleaseFreeMemory();
+    }
 }
 
 void WindowLoop::RunToTheEnd() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 union SDL_Event;
 
@@ -13,7 +14,7 @@ class Window;
 /// and nothing runs.
 class WindowLoop {
 public:
-    WindowLoop(Window& window, Phone& phone) : _window(window), _phone(phone) {}
+    WindowLoop(Window& window, Phone& phone);
 
     void RunFrame();
     /// Until the window is closed, SIGINT or SIGTERM arrives, or the game asks to quit. Then closes the phone.
@@ -27,6 +28,7 @@ private:
     Phone& _phone;
     std::chrono::steady_clock::time_point _nextFrame;
     bool _isHidden = false;
+    std::string _sceneName;
 };
 
 }  // namespace desktop

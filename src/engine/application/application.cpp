@@ -16,6 +16,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/web.h"
 #include "engine/render/rendering.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
@@ -103,7 +104,11 @@ void Application::RunFrame() {
         DrawFrame();
     }
 
-    systems.scene.EndFrame();
+    if (systems.scene.EndFrame()) {
+        // Such as those that only the scene before showed.
+        Assets::UnloadUnused(TypeOf<Sprite>());
+        Assets::UnloadUnused(TypeOf<Texture>());
+    }
     systems.preferences.WriteBehind();
     RethrowFatalError();
 }

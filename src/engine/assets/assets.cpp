@@ -86,6 +86,11 @@ void Assets::UnloadIfUnused(const Type& type, const std::string& path) {
     }
 }
 
+void Assets::UnloadUnused(const Type& type) {
+    std::erase_if(Current()._loaded,
+                  [&](const auto& loaded) { return loaded.first.second == &type && loaded.second.use_count() == 1; });
+}
+
 bool Assets::Exists(const std::string& path) {
     return Locate(path) || Current().LocateOverride(path);
 }

@@ -42,6 +42,8 @@ public:
 
     /// Forgets a loaded asset that nobody else shares.
     static void UnloadIfUnused(const Type& type, const std::string& path);
+    /// Forgets every loaded asset of that type that nobody else shares.
+    static void UnloadUnused(const Type& type);
 
     static const std::vector<std::filesystem::path>& Folders() { return Current()._folders; }
     static bool Exists(const std::string& path);

@@ -43,9 +43,14 @@ public:
 
     /// For those who want their rows from the top.
     Bitmap UpsideDown() const;
+    /// The next smaller mip map: each side halved, rounded down and at least 1, and each pixel the average of the
+    /// area that it covers.
+    Bitmap Halved() const;
 
 private:
     static Bitmap FromRowsReversed(PixelSize size, const Pixel* pixels);
+    /// `Halved` for even sides, which is far the most common case, and much quicker.
+    Bitmap HalvedEvenly(PixelSize size) const;
     /// Throws `ArgumentOutOfRangeError` outside the bitmap.
     std::size_t IndexOf(int x, int y) const;
 

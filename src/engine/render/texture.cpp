@@ -1,7 +1,6 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
-#include <bit>
 
 #include <GLES3/gl3.h>
 
@@ -57,8 +56,7 @@ Bitmap Texture::ReadPixels() const {
     if (_pixels) {
         return *_pixels;
     }
-    std::optional<Bitmap> pixels =
-        _prefetched.valid() ? _prefetched.get() : Bitmap::Decode(Assets::ReadBytes(_assetPath));
+    std::optional<Bitmap> pixels = Bitmap::Decode(Assets::ReadBytes(_assetPath));
     if (!pixels) {
         throw AssetError(_assetPath, kBrokenPicture);
     }
@@ -74,8 +72,10 @@ void Texture::Replace(Bitmap pixels) {
 
 void Texture::Prefetch() const {
     if (Gpu::Exists() && !_assetPath.empty() && !_glTexture && !_prefetched.valid()) {
-        _prefetched =
-            std::async(std::launch::async, [bytes = Assets::ReadBytes(_assetPath)] { return Bitmap::Decode(bytes); });
+        _prefetched = std::async(std::launch::async, [bytes = Assets::ReadBytes(_assetPath), hasMipMaps = _hasMipMaps] {
+            std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
+            return pixels ? Prepare(*std::move(pixels), hasMipMaps) : Levels{};
+        });
     }
 }
 
@@ -114,12 +114,32 @@ unsigned Texture::GlName() const {
     return _glTexture.Name();
 }
 
+Texture::Levels Texture::Prepare(Bitmap pixels, bool hasMipMaps) {
+    Levels levels;
+    if (!std::ranges::all_of(pixels.Pixels(), IsOpaquePixel)) {
+        levels.isOpaque = false;
+        std::ranges::for_each(pixels.Pixels(), Premultiply);
+    }
+    levels.pictures.push_back(std::move(pixels));
+    while (hasMipMaps && (levels.pictures.back().Width() > 1 || levels.pictures.back().Height() > 1)) {
+        levels.pictures.push_back(levels.pictures.back().Halved());
+    }
+    return levels;
+}
+
 void Texture::Upload() const {
-    // With room for the mip maps from the start, or the driver would move the picture to make some.
-    const auto levels = _hasMipMaps ? std::bit_width(static_cast<unsigned>(std::max(Width(), Height()))) : 1;
-    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels), GL_RGBA8, Width(), Height());
-    _isOpaque = true;
-    UploadPatch(0, 0, ReadPixels());
+    const Levels levels = _prefetched.valid() ? _prefetched.get() : Prepare(ReadPixels(), _hasMipMaps);
+    if (levels.pictures.empty()) {
+        throw AssetError(_assetPath, kBrokenPicture);
+    }
+    // All levels at once, or the driver would move the picture to make room for more.
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.pictures.size()), GL_RGBA8, Width(), Height());
+    for (std::size_t level = 0; level < levels.pictures.size(); ++level) {
+        const Bitmap& picture = levels.pictures[level];
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, picture.Width(), picture.Height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, picture.Pixels().data());
+    }
+    _isOpaque = levels.isOpaque;
 }
 
 void Texture::UploadPatch(int x, int y, Bitmap patch) const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/reflect/type_builder.h"
 #include "engine/render/bitmap.h"
@@ -37,7 +38,8 @@ public:
     virtual Bitmap ReadPixels() const;
     /// Replaces all pixels, and the size with them. Only for plain textures.
     void Replace(Bitmap pixels);
-    /// Starts decoding the file on another thread, so that the first frame that shows the texture need not.
+    /// Starts decoding the file, and making its mip maps, on another thread, so that the first frame that shows the
+    /// texture need not.
     void Prefetch() const;
     /// Gives the device's memory back. The next use uploads the texture again. Not for render textures.
     void Unload() const;
@@ -59,6 +61,17 @@ protected:
     static void SetWrap(bool repeats);
 
 private:
+    /// A picture as the device takes it.
+    struct Levels {
+        /// Premultiplied; the mip maps follow the picture itself. None for a broken file.
+        std::vector<Bitmap> pictures;
+        bool isOpaque = true;
+    };
+
+    /// Makes the mip maps here rather than on the device, because a software renderer first compiles a shader for
+    /// each kind of texture to make them, which takes longer than the whole of this.
+    static Levels Prepare(Bitmap pixels, bool hasMipMaps);
+
     /// Gives the bound texture its storage and contents.
     virtual void Upload() const;
 
@@ -67,7 +80,7 @@ private:
     /// Absent for a file, which can be decoded again.
     std::optional<Bitmap> _pixels;
     bool _hasMipMaps = false;
-    mutable std::future<std::optional<Bitmap>> _prefetched;
+    mutable std::future<Levels> _prefetched;
     mutable GlObject _glTexture;
     mutable bool _isOpaque = false;
     mutable std::optional<bool> _repeats;

@@ -106,11 +106,13 @@ void Scene::NotifyQuit() {
     NotifyActive([](Component& component) { component.OnQuit(); });
 }
 
-void Scene::EndFrame() {
+bool Scene::EndFrame() {
     DestroyDoomed();
-    if (const std::optional<std::string> path = std::exchange(_nextScene, std::nullopt)) {
+    const std::optional<std::string> path = std::exchange(_nextScene, std::nullopt);
+    if (path) {
         Replace(*path);
     }
+    return path.has_value();
 }
 
 void Scene::DestroyEverything() {
@@ -167,6 +169,9 @@ void Scene::Replace(const std::string& path) {
     }
     DestroyDoomed();
 
+    if (const std::string left = std::exchange(_path, path); !left.empty() && left != path) {
+        Assets::UnloadIfUnused(TypeOf<Template>(), left);
+    }
     _name = std::filesystem::path(path).stem().string();
     _loadedAt = Time::Now();
     std::vector<Component*> components;

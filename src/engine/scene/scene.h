@@ -62,8 +62,9 @@ public:
     void NotifyPause(bool isPaused);
     void NotifyFocus(bool hasFocus);
     void NotifyQuit();
-    /// Destroys what is doomed, then loads the scene that was asked for.
-    void EndFrame();
+    /// Destroys what is doomed, then loads the scene that was asked for, and forgets the file of the one before unless
+    /// it is in use elsewhere. True when a scene was loaded.
+    bool EndFrame();
     void DestroyEverything();
 
 private:
@@ -76,6 +77,7 @@ private:
     void Replace(const std::string& path);
 
     SceneObject _root{""};
+    std::string _path;
     std::string _name;
     double _loadedAt = 0.0;
     std::optional<std::string> _nextScene;

@@ -6,7 +6,10 @@
 namespace engine {
 namespace {
 
-constexpr PixelSize kAtlasSize{2048, 1024};
+constexpr int kAtlasWidth = 2048;
+/// Most of the time few letters are in use, so the atlas starts low, and grows when it is full.
+constexpr int kFirstAtlasHeight = 256;
+constexpr int kHighestAtlas = 1024;
 /// Keeps the filter from reaching into the next letter.
 constexpr int kMargin = 1;
 constexpr int kRimStepsPerPixel = 4;
@@ -20,7 +23,8 @@ int DrawnSize(float emPixels) {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(Font& font) : _font(font), _texture(std::make_shared<RenderTexture>(kAtlasSize)) {}
+GlyphAtlas::GlyphAtlas(Font& font)
+    : _font(font), _texture(std::make_shared<RenderTexture>(PixelSize{kAtlasWidth, kFirstAtlasHeight})) {}
 
 const Texture& GlyphAtlas::GetTexture() const {
     return *_texture;
@@ -41,6 +45,9 @@ bool GlyphAtlas::ClearIfFull() {
     if (!std::exchange(_isFull, false)) {
         return false;
     }
+    if (_texture->Height() < kHighestAtlas) {
+        _texture = std::make_shared<RenderTexture>(PixelSize{kAtlasWidth, 2 * _texture->Height()});
+    }
     _glyphs.clear();
     _next = {};
     _rowHeight = 0;
@@ -49,10 +56,10 @@ bool GlyphAtlas::ClearIfFull() {
 
 GlyphAtlas::Glyph GlyphAtlas::Store(const GlyphPicture& picture, float emPixels) {
     const glm::ivec2 size = picture.size + 2 * kMargin;
-    if (_next.x + size.x > kAtlasSize.width) {
+    if (_next.x + size.x > _texture->Width()) {
         _next = {0, _next.y + std::exchange(_rowHeight, 0)};
     }
-    _isFull = _isFull || _next.y + size.y > kAtlasSize.height;
+    _isFull = _isFull || _next.y + size.y > _texture->Height();
     if (_isFull || picture.values.empty()) {
         return {};
     }
@@ -70,7 +77,7 @@ GlyphAtlas::Glyph GlyphAtlas::Store(const GlyphPicture& picture, float emPixels)
     const Vector2 extent = Vector2(size) - 1.0f;
     const Vector2 corner = Vector2(picture.offset.x, -picture.offset.y - picture.size.y) - 0.5f;
     const Vector2 texel = Vector2(_next) + 0.5f;
-    const Vector2 atlas(kAtlasSize.width, kAtlasSize.height);
+    const Vector2 atlas(_texture->Width(), _texture->Height());
     _next.x += size.x;
     _rowHeight = std::max(_rowHeight, size.y);
     return {{corner / emPixels, (corner + extent) / emPixels}, {texel / atlas, (texel + extent) / atlas}};

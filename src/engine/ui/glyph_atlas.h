@@ -28,7 +28,7 @@ public:
     Glyph Find(char32_t code, float emPixels, float rimEms);
     const Texture& GetTexture() const;
 
-    /// Forgets all letters if one found no room since the last call.
+    /// Forgets all letters if one found no room since the last call, and grows unless it is as large as it may be.
     bool ClearIfFull();
 
 private:

@@ -27,6 +27,14 @@ void Image::Describe(TypeBuilder<Image>& type) {
     type.Field("covers", &Image::_covers);
 }
 
+void Image::OnCreated() {
+    Graphic::OnCreated();
+    // Shown in the next frame, most likely. Its picture is decoded meanwhile, beside those of the other images.
+    if (_sprite) {
+        _sprite->GetTexture()->Prefetch();
+    }
+}
+
 void Image::Paint(InterfacePainter& painter) {
     const Rect filled = LocalRect().Part({{}, {_fillAmount, 1.0f}});
     const Sprite* sprite = ShownSprite().get();

@@ -22,6 +22,7 @@ public:
     /// The share of the width that is shown, from the left.
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
 
+    void OnCreated() override;
     void Paint(InterfacePainter& painter) override;
 
 private:

@@ -181,6 +181,26 @@ TEST_F(Drawing, ATextureLooksTheSameWhenPrefetchedAndAfterBeingUnloaded) {
     EXPECT_THAT(ColorAt(0, 0), LooksLike(kGreen));
 }
 
+TEST_F(Drawing, AFarSmallerTextureShowsTheMeanOfItsPixels) {
+    // Stripes a pixel wide, of an odd and an even width.
+    for (const int width : {63, 64}) {
+        Bitmap stripes({width, 31});
+        for (int x = 0; x < width; ++x) {
+            for (int y = 0; y < stripes.Height(); ++y) {
+                stripes.SetPixel(x, y, x % 2 == 0 ? kRed : kBlue);
+            }
+        }
+        const std::string file = fmt::format("stripes_{}.png", width);
+        WriteAsset(file, stripes.EncodePng());
+        const auto material = Unlit(kWhite);
+        material->SetMainTexture(Assets::Load<Texture>(file));
+        MeshRenderer& square = Show(material, {});
+
+        EXPECT_THAT(ColorAt(0, 0), LooksLike(Color{0.5f, 0, 0.5f})) << width;
+        square.Owner().SetActive(false);
+    }
+}
+
 TEST_F(Drawing, EveryMaterialOfTheGameCompiles) {
     const std::filesystem::path assets = Assets::InstalledFolders().front();
     for (const auto& file : std::filesystem::recursive_directory_iterator(assets / "materials")) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/render/render_texture.h"
@@ -39,6 +41,32 @@ TEST_F(RenderAssets, ASkinAtRestLeavesItsMeshWhereItIs) {
         }
     }
     EXPECT_GT(skinnedMeshes, 0);
+}
+
+TEST_F(RenderAssets, ASceneForgetsThePicturesThatOnlyTheSceneBeforeShowed) {
+    for (const std::string_view name : {"leaving", "staying", "held"}) {
+        WriteAsset(fmt::format("textures/{}.png", name), Bitmap({2, 2}, kWhite).EncodePng());
+    }
+    const auto sprite = [](std::string_view name) {
+        return fmt::format(R"({{"name": "{0}", "components": {{"SpriteRenderer": {{"sprite": "textures/{0}.png"}}}}}})",
+                           name);
+    };
+    WriteAsset("scenes/first.json",
+               fmt::format(R"({{"children": [{}, {}, {}]}})", sprite("leaving"), sprite("staying"), sprite("held")));
+    WriteAsset("scenes/second.json", fmt::format(R"({{"children": [{}]}})", sprite("staying")));
+    Scene::Load("scenes/first.json");
+    Step();
+    const std::weak_ptr<Texture> leaving = Assets::Load<Texture>("textures/leaving.png");
+    const std::weak_ptr<Texture> staying = Assets::Load<Texture>("textures/staying.png");
+    const std::shared_ptr<Texture> held = Assets::Load<Texture>("textures/held.png");
+
+    Scene::Load("scenes/second.json");
+    Step();
+
+    EXPECT_TRUE(leaving.expired());
+    EXPECT_FALSE(staying.expired());
+    EXPECT_EQ(Assets::Load<Texture>("textures/staying.png"), staying.lock());
+    EXPECT_EQ(Assets::Load<Texture>("textures/held.png"), held);
 }
 
 TEST_F(RenderAssets, ABrokenFileIsNamedWithItsProblem) {
