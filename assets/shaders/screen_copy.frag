@@ -8,18 +8,19 @@ uniform vec2 _TexelSize;
 
 out vec4 fragment;
 
-vec3 colorAt(vec2 pixels) {
-    return texture(_MainTex, vUv + pixels * _TexelSize).rgb;
+vec3 colorAt(ivec2 pixel) {
+    return texelFetch(_MainTex, pixel, 0).rgb;
 }
 
 void main() {
     ivec2 pixel = ivec2(vUv / _TexelSize);
 #ifdef SMOOTH_EDGES
-    ivec2 last = textureSize(_MainTex, 0) - 1;
-    vec3 left = texelFetch(_MainTex, max(pixel - ivec2(1, 0), 0), 0).rgb;
-    vec3 right = texelFetch(_MainTex, min(pixel + ivec2(1, 0), last), 0).rgb;
-    vec3 below = texelFetch(_MainTex, max(pixel - ivec2(0, 1), 0), 0).rgb;
-    vec3 above = texelFetch(_MainTex, min(pixel + ivec2(0, 1), last), 0).rgb;
+    ivec2 lower = max(pixel - 1, 0);
+    ivec2 upper = min(pixel + 1, textureSize(_MainTex, 0) - 1);
+    vec3 left = colorAt(ivec2(lower.x, pixel.y));
+    vec3 right = colorAt(ivec2(upper.x, pixel.y));
+    vec3 below = colorAt(ivec2(pixel.x, lower.y));
+    vec3 above = colorAt(ivec2(pixel.x, upper.y));
 
     // Pastels differ more in hue than in brightness, so the gradient is that of whichever colour changes.
     vec3 across = right - left;
@@ -27,8 +28,17 @@ void main() {
     vec2 along = vec2(-length(up) * (dot(across, up) < 0.0 ? -1.0 : 1.0), length(across));
     // Faint gradients give a short step, and so stay sharp.
     along *= 0.7 / max(length(along), 0.1);
-    fragment = vec4((colorAt(along) + colorAt(-along)) * 0.5, 1.0);
+
+    // The mean of the picture a step either way along the edge, each blended from its four nearest pixels: the centre,
+    // a neighbour across, one up or down, and a corner. Fetched, that is six pixels where filtering would read eight.
+    vec2 share = abs(along);
+    bool rises = along.x * along.y >= 0.0;
+    vec3 corners = colorAt(rises ? upper : ivec2(upper.x, lower.y)) + colorAt(rises ? lower : ivec2(lower.x, upper.y));
+    vec3 color = (1.0 - share.x) * (1.0 - share.y) * colorAt(pixel) +
+                 0.5 * (share.x * (1.0 - share.y) * (left + right) + (1.0 - share.x) * share.y * (above + below) +
+                        share.x * share.y * corners);
+    fragment = vec4(color, 1.0);
 #else
-    fragment = vec4(texelFetch(_MainTex, pixel, 0).rgb, 1.0);
+    fragment = vec4(colorAt(pixel), 1.0);
 #endif
 }

@@ -1,11 +1,15 @@
 #include "engine/render/rendering.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/fog.h"
 #include "engine/render/overlay.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -39,11 +43,8 @@ void Rendering::DrawCameras(Quality quality) {
     }
 
     Gpu& gpu = Gpu::Current();
-    if (!_picture || _picture->Size() != Screen::Size()) {
-        _picture = std::make_unique<RenderTexture>(Screen::Size());
-    }
     const bool isMultisampled = quality == Quality::Still || !gpu.IsSoftware();
-    _picture->BeginScene(isMultisampled);
+    Picture().BeginScene(isMultisampled);
     gpu.Clear(kBlack);
     for (const Camera* camera : cameras) {
         if (!camera->TargetTexture()) {
@@ -66,6 +67,54 @@ void Rendering::DrawIntoTarget(const Camera& camera) {
         DrawView(camera);
         camera.TargetTexture()->EndScene();
     }
+}
+
+void Rendering::WarmUp() {
+    if (!Gpu::Exists()) {
+        return;
+    }
+    std::vector<std::shared_ptr<Texture>> notUploaded;
+    for (std::shared_ptr<Texture>& texture : Assets::AllLoaded<Texture>()) {
+        const Texture& each = *texture;
+        if (typeid(each) == typeid(Texture) && !each.IsUploaded()) {
+            notUploaded.push_back(std::move(texture));
+        }
+    }
+    std::ranges::for_each(notUploaded, &Texture::Prefetch);
+
+    // A software device makes code for each way of drawing when it is first asked for, and a triangle without area
+    // asks. That is a way for each target, each blend, and each texture's size and filter.
+    Gpu& gpu = Gpu::Current();
+    Geometry speck;
+    speck.vertices.resize(3);
+    speck.indices = {0, 1, 2};
+    const std::vector<std::shared_ptr<Material>> materials = Assets::AllLoaded<Material>();
+    for (const bool isMultisampled : gpu.IsSoftware() ? std::vector{false, true} : std::vector{true}) {
+        Picture().BeginScene(isMultisampled);
+        for (const std::shared_ptr<Material>& material : materials) {
+            DrawState state = material->State();
+            gpu.Draw({.material = material.get(), .state = state}, speck);
+            // An opaque material blends while it fades.
+            if (state.blend == Blend::Opaque) {
+                state.blend = Blend::Alpha;
+                gpu.Draw({.material = material.get(), .state = state}, speck);
+            }
+        }
+        Picture().EndScene();
+    }
+    for (Material* material : {&LoadOnce(_copyMaterial, "materials/engine/screen_copy.json"),
+                               &LoadOnce(_smoothingMaterial, "materials/engine/screen_smoothing.json")}) {
+        ShowOnScreen(*material);
+    }
+    Overlay::Draw(speck, *Texture::White());
+    std::ranges::for_each(notUploaded, &Texture::Unload);
+}
+
+RenderTexture& Rendering::Picture() {
+    if (!_picture || _picture->Size() != Screen::Size()) {
+        _picture = std::make_unique<RenderTexture>(Screen::Size());
+    }
+    return *_picture;
 }
 
 void Rendering::DrawView(const Camera& camera) {
