@@ -73,6 +73,8 @@ void Rendering::WarmUp() {
     if (!Gpu::Exists()) {
         return;
     }
+    // These are decoded here one by one, and given back at the end. Decoding them side by side on other threads
+    // would be quicker, but leaves some 25 MB behind in those threads' heaps.
     std::vector<std::shared_ptr<Texture>> notUploaded;
     for (std::shared_ptr<Texture>& texture : Assets::AllLoaded<Texture>()) {
         const Texture& each = *texture;
@@ -80,7 +82,6 @@ void Rendering::WarmUp() {
             notUploaded.push_back(std::move(texture));
         }
     }
-    std::ranges::for_each(notUploaded, &Texture::Prefetch);
 
     // A software device makes code for each way of drawing when it is first asked for, and a triangle without area
     // asks. That is a way for each target, each blend, and each texture's size and filter.
