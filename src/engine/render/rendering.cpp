@@ -90,8 +90,16 @@ void Rendering::WarmUp() {
     speck.vertices.resize(3);
     speck.indices = {0, 1, 2};
     const std::vector<std::shared_ptr<Material>> materials = Assets::AllLoaded<Material>();
+    // Stills are drawn through a multisampled buffer, which is made here as large as the render textures need, and
+    // brought out of it once: otherwise the first photo waits for both.
+    PixelSize stillSize{1, 1};
+    for (const std::shared_ptr<RenderTexture>& texture : Assets::AllLoaded<RenderTexture>()) {
+        stillSize = {std::max(stillSize.width, texture->Width()), std::max(stillSize.height, texture->Height())};
+    }
+    RenderTexture still(stillSize);
     for (const bool isMultisampled : gpu.IsSoftware() ? std::vector{false, true} : std::vector{true}) {
-        Picture().BeginScene(isMultisampled);
+        RenderTexture& target = isMultisampled ? still : Picture();
+        target.BeginScene(isMultisampled);
         for (const std::shared_ptr<Material>& material : materials) {
             DrawState state = material->State();
             gpu.Draw({.material = material.get(), .state = state}, speck);
@@ -101,7 +109,7 @@ void Rendering::WarmUp() {
                 gpu.Draw({.material = material.get(), .state = state}, speck);
             }
         }
-        Picture().EndScene();
+        target.EndScene();
     }
     for (Material* material : {&LoadOnce(_copyMaterial, "materials/engine/screen_copy.json"),
                                &LoadOnce(_smoothingMaterial, "materials/engine/screen_smoothing.json")}) {
