@@ -77,7 +77,6 @@ void Application::LoadAllContent() {
     for (const std::string& scene : ProjectSettings::Get().scenes) {
         Assets::Load<Template>(scene);
     }
-    _systems->rendering.WarmUp();
 }
 
 void Application::RunFrame() {

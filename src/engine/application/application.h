@@ -48,8 +48,7 @@ public:
 
     // The host's side.
     void LoadFirstScene();
-    /// Reads every settings file and scene, so that a broken one stops the start rather than the game. With a `Gpu`, it
-    /// also readies each material's shader for drawing.
+    /// Reads every settings file and scene, so that a broken one stops the start rather than the game.
     void LoadAllContent();
     void RunFrame();
     /// Draws the screen as things stand. Needs a `Gpu`.

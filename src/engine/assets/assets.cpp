@@ -52,16 +52,6 @@ std::shared_ptr<void> Assets::Load(const Type& type, const std::string& path) {
     }
 }
 
-std::vector<std::shared_ptr<void>> Assets::AllLoaded(const Type& type) {
-    std::vector<std::shared_ptr<void>> assets;
-    for (const auto& [key, asset] : Current()._loaded) {
-        if (key.second == &type) {
-            assets.push_back(asset);
-        }
-    }
-    return assets;
-}
-
 std::shared_ptr<void> Assets::LoadSettings(const Type& type) {
     const std::string path = std::string(kSettingsFolder) + type.name + ".json";
     return Exists(path) ? Load(type, path) : nullptr;

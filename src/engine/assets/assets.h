@@ -40,17 +40,6 @@ public:
     /// Loads every settings file now, so that a broken one is found at the start.
     static void LoadAllSettings();
 
-    /// Every asset of the type that is loaded now.
-    template <class T>
-    static std::vector<std::shared_ptr<T>> AllLoaded() {
-        std::vector<std::shared_ptr<T>> assets;
-        for (std::shared_ptr<void>& asset : AllLoaded(TypeOf<T>())) {
-            assets.push_back(std::static_pointer_cast<T>(std::move(asset)));
-        }
-        return assets;
-    }
-    static std::vector<std::shared_ptr<void>> AllLoaded(const Type& type);
-
     /// Forgets a loaded asset that nobody else shares.
     static void UnloadIfUnused(const Type& type, const std::string& path);
     /// Forgets every loaded asset of that type that nobody else shares.

@@ -1,15 +1,11 @@
 #include "engine/render/rendering.h"
 
-#include <algorithm>
-#include <typeinfo>
-
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/fog.h"
 #include "engine/render/overlay.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/render_texture.h"
-#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -43,8 +39,11 @@ void Rendering::DrawCameras(Quality quality) {
     }
 
     Gpu& gpu = Gpu::Current();
+    if (!_picture || _picture->Size() != Screen::Size()) {
+        _picture = std::make_unique<RenderTexture>(Screen::Size());
+    }
     const bool isMultisampled = quality == Quality::Still || !gpu.IsSoftware();
-    Picture().BeginScene(isMultisampled);
+    _picture->BeginScene(isMultisampled);
     gpu.Clear(kBlack);
     for (const Camera* camera : cameras) {
         if (!camera->TargetTexture()) {
@@ -67,63 +66,6 @@ void Rendering::DrawIntoTarget(const Camera& camera) {
         DrawView(camera);
         camera.TargetTexture()->EndScene();
     }
-}
-
-void Rendering::WarmUp() {
-    if (!Gpu::Exists()) {
-        return;
-    }
-    // These are decoded here one by one, and given back at the end. Decoding them side by side on other threads
-    // would be quicker, but leaves some 25 MB behind in those threads' heaps.
-    std::vector<std::shared_ptr<Texture>> notUploaded;
-    for (std::shared_ptr<Texture>& texture : Assets::AllLoaded<Texture>()) {
-        const Texture& each = *texture;
-        if (typeid(each) == typeid(Texture) && !each.IsUploaded()) {
-            notUploaded.push_back(std::move(texture));
-        }
-    }
-
-    // A software device makes code for each way of drawing when it is first asked for, and a triangle without area
-    // asks. That is a way for each target, each blend, and each texture's size and filter.
-    Gpu& gpu = Gpu::Current();
-    Geometry speck;
-    speck.vertices.resize(3);
-    speck.indices = {0, 1, 2};
-    const std::vector<std::shared_ptr<Material>> materials = Assets::AllLoaded<Material>();
-    // Stills are drawn through a multisampled buffer, which is made here as large as the render textures need, and
-    // brought out of it once: otherwise the first photo waits for both.
-    PixelSize stillSize{1, 1};
-    for (const std::shared_ptr<RenderTexture>& texture : Assets::AllLoaded<RenderTexture>()) {
-        stillSize = {std::max(stillSize.width, texture->Width()), std::max(stillSize.height, texture->Height())};
-    }
-    RenderTexture still(stillSize);
-    for (const bool isMultisampled : gpu.IsSoftware() ? std::vector{false, true} : std::vector{true}) {
-        RenderTexture& target = isMultisampled ? still : Picture();
-        target.BeginScene(isMultisampled);
-        for (const std::shared_ptr<Material>& material : materials) {
-            DrawState state = material->State();
-            gpu.Draw({.material = material.get(), .state = state}, speck);
-            // An opaque material blends while it fades.
-            if (state.blend == Blend::Opaque) {
-                state.blend = Blend::Alpha;
-                gpu.Draw({.material = material.get(), .state = state}, speck);
-            }
-        }
-        target.EndScene();
-    }
-    for (Material* material : {&LoadOnce(_copyMaterial, "materials/engine/screen_copy.json"),
-                               &LoadOnce(_smoothingMaterial, "materials/engine/screen_smoothing.json")}) {
-        ShowOnScreen(*material);
-    }
-    Overlay::Draw(speck, *Texture::White());
-    std::ranges::for_each(notUploaded, &Texture::Unload);
-}
-
-RenderTexture& Rendering::Picture() {
-    if (!_picture || _picture->Size() != Screen::Size()) {
-        _picture = std::make_unique<RenderTexture>(Screen::Size());
-    }
-    return *_picture;
 }
 
 void Rendering::DrawView(const Camera& camera) {

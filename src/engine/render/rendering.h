@@ -33,9 +33,6 @@ public:
     void DrawCameras(Quality quality);
     void DrawInterfaceParticles();
     void DrawIntoTarget(const Camera& camera);
-    /// Compiles every loaded material's shader, and has the device ready all it needs to draw with it live and in a
-    /// still, so that no frame waits for that later. Textures that were not in memory before are not after.
-    void WarmUp();
 
     // Components enter and leave these themselves.
     /// In the order of their depth.
@@ -47,7 +44,6 @@ public:
     std::mt19937 particleSeeds;
 
 private:
-    RenderTexture& Picture();
     void DrawView(const Camera& camera);
     void ShowOnScreen(Material& material);
 

@@ -43,7 +43,6 @@ public:
     void Prefetch() const;
     /// Gives the device's memory back. The next use uploads the texture again. Not for render textures.
     void Unload() const;
-    bool IsUploaded() const { return static_cast<bool>(_glTexture); }
     /// Whether every pixel is known to be opaque, which is only once the texture is uploaded.
     bool IsOpaque() const { return _isOpaque; }
 

@@ -6,7 +6,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quad.h"
 #include "engine/render/render_texture.h"
-#include "engine/render/rendering.h"
 
 namespace engine {
 namespace {
@@ -200,28 +199,6 @@ TEST_F(Drawing, AFarSmallerTextureShowsTheMeanOfItsPixels) {
         EXPECT_THAT(ColorAt(0, 0), LooksLike(Color{0.5f, 0, 0.5f})) << width;
         square.Owner().SetActive(false);
     }
-}
-
-TEST_F(Drawing, WarmingUpReachesEveryLoadedMaterialAndLeavesTexturesAsTheyWere) {
-    for (const auto& [name, color] : {std::pair{"green", kGreen}, {"blue", kBlue}}) {
-        WriteAsset(fmt::format("{}.png", name), Bitmap({4, 2}, color).EncodePng());
-        WriteAsset(fmt::format("materials/{}.json", name),
-                   fmt::format(R"({{"shader": "unlit", "properties": {{"_MainTex": "{}.png"}}}})", name));
-    }
-    Show(Assets::Load<Material>("materials/green.json"), {});
-    EXPECT_THAT(ColorAt(0, 0), LooksLike(kGreen));
-    Assets::Load<Material>("materials/blue.json");
-
-    Rendering::Current().WarmUp();
-    EXPECT_TRUE(Assets::Load<Texture>("green.png")->IsUploaded());
-    EXPECT_FALSE(Assets::Load<Texture>("blue.png")->IsUploaded());
-    EXPECT_THAT(ColorAt(0, 0), LooksLike(kGreen));
-
-    WriteAsset("shaders/broken.frag", "void main() { nonsense; }");
-    WriteAsset("materials/broken.json", R"({"shader": "broken"})");
-    Assets::Load<Material>("materials/broken.json");
-    EXPECT_THAT([] { Rendering::Current().WarmUp(); },
-                testing::ThrowsMessage<AssetError>(testing::StartsWith("shaders/broken.frag")));
 }
 
 TEST_F(Drawing, EveryMaterialOfTheGameCompiles) {
