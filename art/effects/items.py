@@ -78,7 +78,7 @@ def build_particles():
 
 def build_backdrop():
     write_png("textures/effects/backdrop.png", document((1, 1), element("rect", width=1, height=1, fill=WHITE)), 4)
-    _write_white("backdrop_glow", _close_up_glow(), 1024)
+    _write_white("backdrop_glow", _close_up_glow(), 512)
 
 
 ITEMS = {"particles": build_particles, "backdrop": build_backdrop}
