@@ -36,7 +36,7 @@ void MeshCollider::Describe(TypeBuilder<MeshCollider>& type) {
 std::optional<RayHit> MeshCollider::Cast(const Ray& ray, float /*radius*/) {
     const auto& renderer = Owner().Require<MeshRenderer>();
     const std::span<const Vertex> vertices = renderer.Vertices();
-    const std::span<const std::uint32_t> indices = renderer.GetMesh()->Indices();
+    const MeshIndices indices = renderer.GetMesh()->Indices();
     const Matrix4 toRay = RaySpace(ray, GetTransform());
     const auto place = [&](const Vertex& vertex) { return Vector3(toRay * Vector4(vertex.position, 1.0f)); };
 

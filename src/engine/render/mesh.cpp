@@ -1,8 +1,39 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace engine {
 
+PackedJointWeights::PackedJointWeights(const JointWeights& weights) : joints(weights.joints) {
+    constexpr float kWhole = std::numeric_limits<std::uint16_t>::max();
+    const float sum = weights.weights.x + weights.weights.y + weights.weights.z + weights.weights.w;
+    if (!(sum > 0.0f)) {
+        return;
+    }
+    const Vector4 shares = weights.weights / sum;
+    int kept = 0;
+    int heaviest = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        this->weights[slot] = static_cast<std::uint16_t>(std::clamp(std::round(shares[slot] * kWhole), 0.0f, kWhole));
+        kept += this->weights[slot];
+        heaviest = shares[slot] > shares[heaviest] ? slot : heaviest;
+    }
+    // Rounding may leave the sum a little off; the heaviest weight takes the difference.
+    this->weights[heaviest] = static_cast<std::uint16_t>(this->weights[heaviest] + static_cast<int>(kWhole) - kept);
+}
+
 Mesh::Mesh(MeshData data) : _data(std::move(data)) {
+    if (_data.geometry.vertices.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) {
+        _shortIndices.assign(_data.geometry.indices.begin(), _data.geometry.indices.end());
+        _data.geometry.indices = std::vector<std::uint32_t>();
+    }
+    _skin.reserve(_data.jointWeights.size());
+    for (const JointWeights& weights : _data.jointWeights) {
+        _skin.emplace_back(weights);
+    }
+    _data.jointWeights = std::vector<JointWeights>();
     for (const Vertex& vertex : Vertices()) {
         _bounds.Include(vertex.position);
     }
@@ -13,9 +44,17 @@ Mesh::Mesh(MeshData data) : _data(std::move(data)) {
     }
 }
 
+MeshIndices Mesh::Indices() const {
+    return _shortIndices.empty() ? MeshIndices(_data.geometry.indices) : MeshIndices(_shortIndices);
+}
+
 const GeometryBuffer& Mesh::Buffer() const {
     if (!_buffer.IsUploaded()) {
-        _buffer.Upload(_data.geometry, /*isPassing=*/false);
+        if (_shortIndices.empty()) {
+            _buffer.Upload(_data.geometry.vertices, std::span<const std::uint32_t>(_data.geometry.indices));
+        } else {
+            _buffer.Upload(_data.geometry.vertices, std::span<const std::uint16_t>(_shortIndices));
+        }
     }
     return _buffer;
 }

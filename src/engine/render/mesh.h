@@ -36,6 +36,34 @@ struct JointWeights {
     Vector4 weights{};
 };
 
+/// `JointWeights` as a mesh keeps them: the weights in sixteen bits each, adding up to exactly 65535.
+struct PackedJointWeights {
+    explicit PackedJointWeights(const JointWeights& weights);
+    float Weight(int slot) const { return static_cast<float>(weights[slot]) * (1.0f / 65535.0f); }
+
+    glm::u8vec4 joints{};
+    glm::u16vec4 weights{};
+};
+
+/// Three for each triangle. In sixteen bits where the mesh has few enough vertices, which halves them here and on the
+/// graphics device.
+class MeshIndices {
+public:
+    MeshIndices(std::span<const std::uint16_t> indices) : _data(indices.data()), _size(indices.size()), _isShort(true) {}
+    MeshIndices(std::span<const std::uint32_t> indices) : _data(indices.data()), _size(indices.size()) {}
+
+    std::size_t size() const { return _size; }
+    std::uint32_t operator[](std::size_t i) const {
+        return _isShort ? static_cast<const std::uint16_t*>(_data)[i] : static_cast<const std::uint32_t*>(_data)[i];
+    }
+    bool IsShort() const { return _isShort; }
+
+private:
+    const void* _data;
+    std::size_t _size;
+    bool _isShort = false;
+};
+
 struct MeshData {
     Geometry geometry;
     std::vector<MeshPart> parts;
@@ -52,11 +80,10 @@ public:
     Mesh& operator=(const Mesh&) = delete;
 
     std::span<const Vertex> Vertices() const { return _data.geometry.vertices; }
-    /// Three for each triangle.
-    std::span<const std::uint32_t> Indices() const { return _data.geometry.indices; }
+    MeshIndices Indices() const;
     std::span<const MeshPart> Parts() const { return _data.parts; }
     std::span<const MorphTarget> MorphTargets() const { return _data.morphTargets; }
-    std::span<const JointWeights> Skin() const { return _data.jointWeights; }
+    std::span<const PackedJointWeights> Skin() const { return _skin; }
     /// Holds the mesh at rest, and with any one morph target at full weight.
     const Bounds& GetBounds() const { return _bounds; }
 
@@ -64,7 +91,10 @@ public:
     const GeometryBuffer& Buffer() const;
 
 private:
+    /// Without its indices where they fit in `_shortIndices`, and without its skin.
     MeshData _data;
+    std::vector<std::uint16_t> _shortIndices;
+    std::vector<PackedJointWeights> _skin;
     Bounds _bounds;
     mutable GeometryBuffer _buffer;
 };

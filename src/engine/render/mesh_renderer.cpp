@@ -128,8 +128,9 @@ void MeshRenderer::AppendInWorld(const MeshPart& part, Geometry& geometry) const
     }
 
     const std::size_t firstIndex = geometry.indices.size();
-    for (const std::uint32_t index : _mesh->Indices().subspan(part.firstIndex, part.indexCount)) {
-        geometry.indices.push_back(static_cast<std::uint32_t>(index - part.firstVertex + first));
+    const MeshIndices indices = _mesh->Indices();
+    for (std::size_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i) {
+        geometry.indices.push_back(static_cast<std::uint32_t>(indices[i] - part.firstVertex + first));
     }
     if (IsMirroring(localToWorld)) {
         std::ranges::reverse(std::span(geometry.indices).subspan(firstIndex));
@@ -142,12 +143,12 @@ void MeshRenderer::ApplySkin(const MeshPart& part, std::span<Vertex> vertices) c
         const Transform& joint = _joints[i] ? *_joints[i] : GetTransform();
         _jointMatrices.push_back(joint.LocalToWorld() * _inverseBindMatrices[i]);
     }
-    const std::span<const JointWeights> skin = _mesh->Skin().subspan(part.firstVertex, part.vertexCount);
+    const std::span<const PackedJointWeights> skin = _mesh->Skin().subspan(part.firstVertex, part.vertexCount);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        Matrix4 blend = _jointMatrices[skin[i].joints[0]] * skin[i].weights[0];
+        Matrix4 blend = _jointMatrices[skin[i].joints[0]] * skin[i].Weight(0);
         for (int slot = 1; slot < 4; ++slot) {
-            if (skin[i].weights[slot] != 0.0f) {
-                blend += _jointMatrices[skin[i].joints[slot]] * skin[i].weights[slot];
+            if (skin[i].weights[slot] != 0) {
+                blend += _jointMatrices[skin[i].joints[slot]] * skin[i].Weight(slot);
             }
         }
         vertices[i].position = blend * Vector4(vertices[i].position, 1.0f);

@@ -31,7 +31,7 @@ Vector4 ToVector(const std::vector<double>& numbers, Vector4 fallback) {
 
 bool FollowsOnly(const Mesh& mesh, std::size_t jointCount) {
     return mesh.Skin().size() == mesh.Vertices().size() &&
-           std::ranges::all_of(mesh.Skin(), [&](const JointWeights& vertex) {
+           std::ranges::all_of(mesh.Skin(), [&](const PackedJointWeights& vertex) {
                return std::max({vertex.joints.x, vertex.joints.y, vertex.joints.z, vertex.joints.w}) < jointCount;
            });
 }

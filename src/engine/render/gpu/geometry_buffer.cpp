@@ -12,22 +12,28 @@ void DeclareAttribute(GLuint location, int floats, std::size_t offset) {
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
 
-template <class T>
-void Fill(GLenum target, const std::vector<T>& items, GLenum usage) {
-    glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
+void Fill(GLenum target, std::span<const std::byte> bytes, GLenum usage) {
+    glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), usage);
 }
 
 }  // namespace
 
 void GeometryBuffer::Upload(const Geometry& geometry, bool isPassing) {
+    Upload(std::as_bytes(std::span(geometry.vertices)), std::as_bytes(std::span(geometry.indices)),
+           sizeof(std::uint32_t), isPassing);
+}
+
+void GeometryBuffer::Upload(std::span<const std::byte> vertices, std::span<const std::byte> indices,
+                            std::size_t indexSize, bool isPassing) {
     if (!IsUploaded()) {
         Create();
     }
     Bind();
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     const GLenum usage = isPassing ? GL_STREAM_DRAW : GL_STATIC_DRAW;
-    Fill(GL_ARRAY_BUFFER, geometry.vertices, usage);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, geometry.indices, usage);
+    Fill(GL_ARRAY_BUFFER, vertices, usage);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indices, usage);
+    _hasShortIndices = indexSize == sizeof(std::uint16_t);
 }
 
 void GeometryBuffer::Bind() const {

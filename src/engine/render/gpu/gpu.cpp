@@ -72,24 +72,26 @@ void Gpu::Clear(std::optional<Color> color) {
 }
 
 void Gpu::Draw(const Surface& surface, const Mesh& mesh, const MeshPart& part, const Matrix4& objectToWorld) {
-    mesh.Buffer().Bind();
-    DrawTriangles(surface, objectToWorld, part.firstIndex, part.indexCount);
+    const GeometryBuffer& buffer = mesh.Buffer();
+    buffer.Bind();
+    DrawTriangles(surface, objectToWorld, part.firstIndex, part.indexCount, buffer.HasShortIndices());
 }
 
 void Gpu::Draw(const Surface& surface, const Geometry& geometry) {
     if (!geometry.indices.empty()) {
         _passingGeometry.Upload(geometry, /*isPassing=*/true);
-        DrawTriangles(surface, Matrix4(1.0f), 0, geometry.indices.size());
+        DrawTriangles(surface, Matrix4(1.0f), 0, geometry.indices.size(), /*hasShortIndices=*/false);
     }
 }
 
 void Gpu::DrawTriangles(const Surface& surface, const Matrix4& objectToWorld, std::size_t firstIndex,
-                        std::size_t indexCount) {
+                        std::size_t indexCount, bool hasShortIndices) {
     surface.material->GetProgram().Use(_view, objectToWorld, *surface.material, surface.texture);
     Apply(surface.state);
     glFrontFace(IsMirroring(objectToWorld) ? GL_CCW : GL_CW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+    const std::size_t indexSize = hasShortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), hasShortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * indexSize));
     ++_counts.drawCalls;
     _counts.triangles += static_cast<int>(indexCount / 3);
 }

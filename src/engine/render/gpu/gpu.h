@@ -75,7 +75,7 @@ public:
 
 private:
     void DrawTriangles(const Surface& surface, const Matrix4& objectToWorld, std::size_t firstIndex,
-                       std::size_t indexCount);
+                       std::size_t indexCount, bool hasShortIndices);
 
     std::uint32_t _contextNumber;
     bool _isSoftware = false;

@@ -58,7 +58,7 @@ void MakeupPicker::CheckPaintable(const Textures& layers, std::string_view setNa
     }
 
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        if (!layers[i] || ColouredPixelsOf(layers[i]).indices.empty()) {
+        if (!layers[i] || ColouredPixelsOf(layers[i]).runs.empty()) {
             throw engine::DataError(
                 fmt::format("{}[{}] has no coloured pixel, so its stage could never end", setName, i));
         }

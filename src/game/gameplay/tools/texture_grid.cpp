@@ -8,11 +8,20 @@ namespace game {
 ColouredPixels::ColouredPixels(const engine::Texture& texture) : textureSize(texture.Width()) {
     const engine::Bitmap bitmap = texture.ReadPixels();
     const std::span<const engine::Pixel> pixels = bitmap.Pixels();
+    const auto width = static_cast<std::size_t>(textureSize);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
-        if (pixels[i].a > 127) {
-            indices.push_back(static_cast<int>(i));
+        if (pixels[i].a <= 127) {
+            continue;
+        }
+        const bool continues = !runs.empty() && i % width != 0 &&
+                               static_cast<std::size_t>(runs.back().first + runs.back().count) == i;
+        if (continues) {
+            ++runs.back().count;
+        } else {
+            runs.push_back({.first = static_cast<int>(i), .count = 1});
         }
     }
+    runs.shrink_to_fit();
 }
 
 TextureGrid::TextureGrid(int size)
@@ -35,8 +44,10 @@ void TextureGrid::ReadFromTexture(const engine::Texture& texture) {
 }
 
 void TextureGrid::PutToGrid(const ColouredPixels& pixels) {
-    for (const int i : pixels.indices) {
-        PutToGrid(i, pixels.textureSize);
+    for (const ColouredPixels::Run& run : pixels.runs) {
+        for (int i = run.first; i < run.first + run.count; ++i) {
+            PutToGrid(i, pixels.textureSize);
+        }
     }
 }
 

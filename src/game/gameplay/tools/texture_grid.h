@@ -11,9 +11,15 @@ namespace game {
 
 /// The pixels of a square texture that are more than half opaque, counted row by row from the bottom.
 struct ColouredPixels {
+    /// Pixels side by side in a row; far fewer than the pixels of a patch of colour.
+    struct Run {
+        int first = 0;
+        int count = 0;
+    };
+
     explicit ColouredPixels(const engine::Texture& texture);
 
-    std::vector<int> indices;
+    std::vector<Run> runs;
     int textureSize;
 };
 

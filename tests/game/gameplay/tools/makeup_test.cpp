@@ -2,6 +2,7 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "game/gameplay/tools/makeup_layer_controller.h"
 #include "support/engine_test.h"
 
@@ -21,6 +22,29 @@ TEST(PaintGrid, CoordinatesLandInTheirColumnOrTheNearest) {
          {std::pair{0.0f, 0}, {0.12f, 0}, {0.16f, 1}, {0.96f, 9}, {1.0f, 9}, {1.5f, 9}, {-3.0f, 0}}) {
         EXPECT_EQ(ColumnPaintedAt(u), column) << "u = " << u;
     }
+}
+
+TEST(PaintGrid, ATextureMarksTheCellsOfItsMoreThanHalfOpaquePixels) {
+    constexpr int kSide = 8;
+    engine::Bitmap picture({kSide, kSide});
+    std::vector<std::pair<int, int>> coloured;
+    // A row that runs on into the next one, and a lone pixel.
+    for (const auto [x, y] : {std::pair{5, 0}, {6, 0}, {7, 0}, {0, 1}, {1, 1}, {6, 4}}) {
+        picture.SetPixel(x, y, engine::kWhite);
+        coloured.emplace_back(x, y);
+    }
+    picture.SetPixel(6, 4, engine::Color(1.0f, 1.0f, 1.0f, 128.0f / 255.0f));
+    picture.SetPixel(3, 4, engine::Color(1.0f, 1.0f, 1.0f, 127.0f / 255.0f));
+    picture.SetPixel(3, 6, engine::Color(1.0f, 1.0f, 1.0f, 0.2f));
+
+    TextureGrid read(4);
+    read.ReadFromTexture(engine::Texture(picture));
+    TextureGrid expected(4);
+    for (const auto [x, y] : coloured) {
+        expected.PutToGrid(y * kSide + x, kSide);
+    }
+    EXPECT_EQ(read.Grid(), expected.Grid());
+    EXPECT_EQ(ColouredPixels(engine::Texture(engine::Bitmap({kSide, kSide}))).runs.size(), 0u);
 }
 
 TEST_F(Makeup, NothingIsDealtTwiceWithinACycle) {
