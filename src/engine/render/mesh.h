@@ -49,7 +49,8 @@ struct PackedJointWeights {
 /// graphics device.
 class MeshIndices {
 public:
-    MeshIndices(std::span<const std::uint16_t> indices) : _data(indices.data()), _size(indices.size()), _isShort(true) {}
+    MeshIndices(std::span<const std::uint16_t> indices)
+        : _data(indices.data()), _size(indices.size()), _isShort(true) {}
     MeshIndices(std::span<const std::uint32_t> indices) : _data(indices.data()), _size(indices.size()) {}
 
     std::size_t size() const { return _size; }

@@ -90,7 +90,8 @@ void Gpu::DrawTriangles(const Surface& surface, const Matrix4& objectToWorld, st
     Apply(surface.state);
     glFrontFace(IsMirroring(objectToWorld) ? GL_CCW : GL_CW);
     const std::size_t indexSize = hasShortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), hasShortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount),
+                   hasShortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstIndex * indexSize));
     ++_counts.drawCalls;
     _counts.triangles += static_cast<int>(indexCount / 3);

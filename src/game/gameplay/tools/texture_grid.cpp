@@ -8,17 +8,15 @@ namespace game {
 ColouredPixels::ColouredPixels(const engine::Texture& texture) : textureSize(texture.Width()) {
     const engine::Bitmap bitmap = texture.ReadPixels();
     const std::span<const engine::Pixel> pixels = bitmap.Pixels();
-    const auto width = static_cast<std::size_t>(textureSize);
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        if (pixels[i].a <= 127) {
+    const auto count = static_cast<int>(pixels.size());
+    for (int i = 0; i < count; ++i) {
+        if (pixels[static_cast<std::size_t>(i)].a <= 127) {
             continue;
         }
-        const bool continues = !runs.empty() && i % width != 0 &&
-                               static_cast<std::size_t>(runs.back().first + runs.back().count) == i;
-        if (continues) {
+        if (!runs.empty() && i % textureSize != 0 && runs.back().first + runs.back().count == i) {
             ++runs.back().count;
         } else {
-            runs.push_back({.first = static_cast<int>(i), .count = 1});
+            runs.push_back({.first = i, .count = 1});
         }
     }
     runs.shrink_to_fit();
