@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/gtc/packing.hpp>
+
 namespace engine {
 
 PackedJointWeights::PackedJointWeights(const JointWeights& weights) : joints(weights.joints) {
@@ -24,7 +26,21 @@ PackedJointWeights::PackedJointWeights(const JointWeights& weights) : joints(wei
     this->weights[heaviest] = static_cast<std::uint16_t>(this->weights[heaviest] + static_cast<int>(kWhole) - kept);
 }
 
+PackedVertex::PackedVertex(const Vertex& vertex)
+    : position(vertex.position),
+      normal(glm::packSnorm<std::int16_t>(Vector4(vertex.normal, 0.0f))),
+      color(glm::packUnorm<std::uint16_t>(vertex.color)),
+      uv(vertex.uv) {}
+
+Vertex PackedVertex::Unpacked() const {
+    return {.position = position,
+            .normal = Vector3(glm::unpackSnorm<float>(normal)),
+            .color = glm::unpackUnorm<float>(color),
+            .uv = uv};
+}
+
 Mesh::Mesh(MeshData data) : _data(std::move(data)) {
+    _vertices = std::vector<PackedVertex>(_data.geometry.vertices.begin(), _data.geometry.vertices.end());
     if (_data.geometry.vertices.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) {
         _shortIndices.assign(_data.geometry.indices.begin(), _data.geometry.indices.end());
         _data.geometry.indices = std::vector<std::uint32_t>();
@@ -34,7 +50,7 @@ Mesh::Mesh(MeshData data) : _data(std::move(data)) {
         _skin.emplace_back(weights);
     }
     _data.jointWeights = std::vector<JointWeights>();
-    for (const Vertex& vertex : Vertices()) {
+    for (const PackedVertex& vertex : Vertices()) {
         _bounds.Include(vertex.position);
     }
     for (const MorphTarget& target : MorphTargets()) {
@@ -42,6 +58,7 @@ Mesh::Mesh(MeshData data) : _data(std::move(data)) {
             _bounds.Include(Vertices()[shift.vertex].position + shift.position);
         }
     }
+    _data.geometry.vertices = std::vector<Vertex>();
 }
 
 MeshIndices Mesh::Indices() const {
@@ -51,9 +68,9 @@ MeshIndices Mesh::Indices() const {
 const GeometryBuffer& Mesh::Buffer() const {
     if (!_buffer.IsUploaded()) {
         if (_shortIndices.empty()) {
-            _buffer.Upload(_data.geometry.vertices, std::span<const std::uint32_t>(_data.geometry.indices));
+            _buffer.Upload(Vertices(), std::span<const std::uint32_t>(_data.geometry.indices));
         } else {
-            _buffer.Upload(_data.geometry.vertices, std::span<const std::uint16_t>(_shortIndices));
+            _buffer.Upload(Vertices(), std::span<const std::uint16_t>(_shortIndices));
         }
     }
     return _buffer;

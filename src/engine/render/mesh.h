@@ -80,7 +80,7 @@ public:
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
-    std::span<const Vertex> Vertices() const { return _data.geometry.vertices; }
+    std::span<const PackedVertex> Vertices() const { return _vertices; }
     MeshIndices Indices() const;
     std::span<const MeshPart> Parts() const { return _data.parts; }
     std::span<const MorphTarget> MorphTargets() const { return _data.morphTargets; }
@@ -92,8 +92,9 @@ public:
     const GeometryBuffer& Buffer() const;
 
 private:
-    /// Without its indices where they fit in `_shortIndices`, and without its skin.
+    /// Without its vertices, its indices where they fit in `_shortIndices`, and its skin.
     MeshData _data;
+    std::vector<PackedVertex> _vertices;
     std::vector<std::uint16_t> _shortIndices;
     std::vector<PackedJointWeights> _skin;
     Bounds _bounds;

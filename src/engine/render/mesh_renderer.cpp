@@ -75,12 +75,20 @@ bool MeshRenderer::IsMorphed() const {
     return std::ranges::any_of(_morphWeights, [](float weight) { return weight != 0.0f; });
 }
 
-std::span<const Vertex> MeshRenderer::Vertices() const {
+std::variant<std::span<const PackedVertex>, std::span<const Vertex>> MeshRenderer::Vertices() const {
     if (!IsMorphed()) {
         return _mesh->Vertices();
     }
+    return Morphed();
+}
+
+std::span<const Vertex> MeshRenderer::Morphed() const {
     if (std::exchange(_morphedVersion, _shapeVersion) != _shapeVersion) {
-        _morphed.assign(_mesh->Vertices().begin(), _mesh->Vertices().end());
+        _morphed.clear();
+        _morphed.reserve(_mesh->Vertices().size());
+        for (const PackedVertex& vertex : _mesh->Vertices()) {
+            _morphed.push_back(vertex.Unpacked());
+        }
         for (std::size_t target = 0; target < _morphWeights.size(); ++target) {
             const float weight = _morphWeights[target];
             if (weight == 0.0f) {
@@ -112,8 +120,14 @@ void MeshRenderer::Collect(DrawList& list) {
 
 void MeshRenderer::AppendInWorld(const MeshPart& part, Geometry& geometry) const {
     const std::size_t first = geometry.vertices.size();
-    const std::span<const Vertex> local = Vertices().subspan(part.firstVertex, part.vertexCount);
-    geometry.vertices.insert(geometry.vertices.end(), local.begin(), local.end());
+    if (IsMorphed()) {
+        const std::span<const Vertex> local = Morphed().subspan(part.firstVertex, part.vertexCount);
+        geometry.vertices.insert(geometry.vertices.end(), local.begin(), local.end());
+    } else {
+        for (const PackedVertex& vertex : _mesh->Vertices().subspan(part.firstVertex, part.vertexCount)) {
+            geometry.vertices.push_back(vertex.Unpacked());
+        }
+    }
     const std::span<Vertex> vertices = std::span(geometry.vertices).subspan(first);
 
     const Matrix4& localToWorld = GetTransform().LocalToWorld();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <variant>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -32,8 +33,9 @@ public:
     /// Throws `ArgumentError` for an unknown name.
     void SetMorphWeight(std::string_view name, float weight);
 
-    /// The mesh's vertices with the morphs applied, in the object's space. Worked out only after a weight has changed.
-    std::span<const Vertex> Vertices() const;
+    /// The mesh's vertices with the morphs applied, in the object's space: the mesh's own while no weight is set, and
+    /// else worked out only after a weight has changed.
+    std::variant<std::span<const PackedVertex>, std::span<const Vertex>> Vertices() const;
 
     void Collect(DrawList& list) override;
     /// Appends one part as it stands in the world now.
@@ -42,6 +44,7 @@ public:
 private:
     void Check() const;
     bool IsMorphed() const;
+    std::span<const Vertex> Morphed() const;
     void ApplySkin(const MeshPart& part, std::span<Vertex> vertices) const;
 
     std::shared_ptr<Mesh> _mesh;

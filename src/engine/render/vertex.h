@@ -17,6 +17,19 @@ struct Vertex {
     Vector2 uv{};
 };
 
+/// `Vertex` as a mesh keeps it: the normal and the colour in sixteen bits a number, well finer than a picture shows.
+/// The normal's numbers lie within -1 to 1, and the colour's within 0 to 1.
+struct PackedVertex {
+    explicit PackedVertex(const Vertex& vertex);
+    Vertex Unpacked() const;
+
+    Vector3 position{};
+    /// The last is unused.
+    glm::i16vec4 normal{};
+    glm::u16vec4 color{};
+    Vector2 uv{};
+};
+
 /// Triangles. Seen from the front their corners run clockwise, so that `cross(b - a, c - a)` points outwards.
 struct Geometry {
     /// The corners run lower left, lower right, upper right, upper left.

@@ -16,12 +16,13 @@ TEST_F(RenderAssets, AModelFacesTheCameraWithItsTrianglesTurnedOutwards) {
     const SceneObject& head = Spawn(R"({"model": "models/client/head.glb"})");
     const Mesh& skin = *head.Find("Skin")->Require<MeshRenderer>().GetMesh();
 
-    const Vertex& noseTip = *std::ranges::min_element(skin.Vertices(), {}, [](auto& at) { return at.position.z; });
+    const Vertex noseTip =
+        std::ranges::min_element(skin.Vertices(), {}, [](auto& at) { return at.position.z; })->Unpacked();
     EXPECT_GT(-noseTip.position.z, skin.GetBounds().max.z);
     EXPECT_LT(noseTip.normal.z, -0.5f);
     float agreement = 0.0f;
     for (std::size_t i = 0; i < skin.Indices().size(); i += 3) {
-        const auto corner = [&](std::size_t k) { return skin.Vertices()[skin.Indices()[i + k]]; };
+        const auto corner = [&](std::size_t k) { return skin.Vertices()[skin.Indices()[i + k]].Unpacked(); };
         const Vector3 outwards =
             glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
         agreement += glm::dot(outwards, corner(0).normal);

@@ -7,9 +7,12 @@
 namespace engine {
 namespace {
 
-void DeclareAttribute(GLuint location, int floats, std::size_t offset) {
+template <class Layout>
+void DeclareAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    // Whole numbers are read as fractions: -1 to 1 when signed, and 0 to 1 when not.
+    glVertexAttribPointer(location, count, type, type == GL_FLOAT ? GL_FALSE : GL_TRUE, sizeof(Layout),
+                          reinterpret_cast<const void*>(offset));
 }
 
 void Fill(GLenum target, std::span<const std::byte> bytes, GLenum usage) {
@@ -20,16 +23,19 @@ void Fill(GLenum target, std::span<const std::byte> bytes, GLenum usage) {
 
 void GeometryBuffer::Upload(const Geometry& geometry, bool isPassing) {
     Upload(std::as_bytes(std::span(geometry.vertices)), std::as_bytes(std::span(geometry.indices)),
-           sizeof(std::uint32_t), isPassing);
+           sizeof(std::uint32_t), isPassing, /*isPacked=*/false);
 }
 
 void GeometryBuffer::Upload(std::span<const std::byte> vertices, std::span<const std::byte> indices,
-                            std::size_t indexSize, bool isPassing) {
+                            std::size_t indexSize, bool isPassing, bool isPacked) {
     if (!IsUploaded()) {
         Create();
     }
     Bind();
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+    if (_isPacked != isPacked) {
+        Declare(isPacked);
+    }
     const GLenum usage = isPassing ? GL_STREAM_DRAW : GL_STATIC_DRAW;
     Fill(GL_ARRAY_BUFFER, vertices, usage);
     Fill(GL_ELEMENT_ARRAY_BUFFER, indices, usage);
@@ -47,10 +53,21 @@ void GeometryBuffer::Create() {
     Bind();
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
-    DeclareAttribute(0, 3, offsetof(Vertex, position));
-    DeclareAttribute(1, 3, offsetof(Vertex, normal));
-    DeclareAttribute(2, 4, offsetof(Vertex, color));
-    DeclareAttribute(3, 2, offsetof(Vertex, uv));
+}
+
+void GeometryBuffer::Declare(bool isPacked) {
+    if (isPacked) {
+        DeclareAttribute<PackedVertex>(0, 3, GL_FLOAT, offsetof(PackedVertex, position));
+        DeclareAttribute<PackedVertex>(1, 3, GL_SHORT, offsetof(PackedVertex, normal));
+        DeclareAttribute<PackedVertex>(2, 4, GL_UNSIGNED_SHORT, offsetof(PackedVertex, color));
+        DeclareAttribute<PackedVertex>(3, 2, GL_FLOAT, offsetof(PackedVertex, uv));
+    } else {
+        DeclareAttribute<Vertex>(0, 3, GL_FLOAT, offsetof(Vertex, position));
+        DeclareAttribute<Vertex>(1, 3, GL_FLOAT, offsetof(Vertex, normal));
+        DeclareAttribute<Vertex>(2, 4, GL_FLOAT, offsetof(Vertex, color));
+        DeclareAttribute<Vertex>(3, 2, GL_FLOAT, offsetof(Vertex, uv));
+    }
+    _isPacked = isPacked;
 }
 
 }  // namespace engine

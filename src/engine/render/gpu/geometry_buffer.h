@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/render/gpu/gl_object.h"
@@ -15,8 +16,8 @@ public:
     void Upload(const Geometry& geometry, bool isPassing);
     /// Contents that never change.
     template <class Index>
-    void Upload(std::span<const Vertex> vertices, std::span<const Index> indices) {
-        Upload(std::as_bytes(vertices), std::as_bytes(indices), sizeof(Index), /*isPassing=*/false);
+    void Upload(std::span<const PackedVertex> vertices, std::span<const Index> indices) {
+        Upload(std::as_bytes(vertices), std::as_bytes(indices), sizeof(Index), /*isPassing=*/false, /*isPacked=*/true);
     }
     void Bind() const;
     /// Of the last contents.
@@ -24,13 +25,16 @@ public:
 
 private:
     void Create();
+    /// Says how the vertices are laid out, when that has changed.
+    void Declare(bool isPacked);
     void Upload(std::span<const std::byte> vertices, std::span<const std::byte> indices, std::size_t indexSize,
-                bool isPassing);
+                bool isPassing, bool isPacked);
 
     GlObject _layout;
     GlObject _vertices;
     GlObject _indices;
     bool _hasShortIndices = false;
+    std::optional<bool> _isPacked;
 };
 
 }  // namespace engine
