@@ -90,6 +90,24 @@ TEST_F(Drawing, SmallMeshesOfOneMaterialShareACallAndUnseenOnesCostNone) {
     EXPECT_THAT(ColorAt(0.5f, 0), LooksLike(kGreen));
 }
 
+TEST_F(Drawing, ALargeMeshShowsItsVertexColoursAsAMergedOneDoes) {
+    // Linear, and shown in sRGB.
+    constexpr Color kTeal{0.1f, 0.6f, 0.5f};
+    constexpr Color kShown{0.35f, 0.8f, 0.74f};
+    const auto stacked = [&](int quads) {
+        MeshData mesh;
+        for (int i = 0; i < quads; ++i) {
+            mesh.geometry.AddQuad(MakeQuad(Rect::Around({}, Vector2(0.4f)), kWholeTexture, kTeal));
+        }
+        mesh.parts = {{.vertexCount = mesh.geometry.vertices.size(), .indexCount = mesh.geometry.indices.size()}};
+        return mesh;
+    };
+    Show(Unlit(kWhite), {-0.5f, 0, 0}, stacked(1));
+    Show(Unlit(kWhite), {0.5f, 0, 0}, stacked(101));
+    EXPECT_THAT(ColorAt(-0.5f, 0), LooksLike(kShown));
+    EXPECT_THAT(ColorAt(0.5f, 0), LooksLike(kShown));
+}
+
 TEST_F(Drawing, BacksAreHiddenButMirroredFrontsAreNot) {
     const auto merged = Unlit(kRed);
     Show(merged, {-0.5f, 0, 0}).GetTransform().SetLocalEulerAngles({0, 180, 0});
