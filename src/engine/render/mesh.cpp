@@ -32,13 +32,6 @@ PackedVertex::PackedVertex(const Vertex& vertex)
       color(glm::packUnorm<std::uint16_t>(vertex.color)),
       uv(vertex.uv) {}
 
-Vertex PackedVertex::Unpacked() const {
-    return {.position = position,
-            .normal = Vector3(glm::unpackSnorm<float>(normal)),
-            .color = glm::unpackUnorm<float>(color),
-            .uv = uv};
-}
-
 Mesh::Mesh(MeshData data) : _data(std::move(data)) {
     _vertices = std::vector<PackedVertex>(_data.geometry.vertices.begin(), _data.geometry.vertices.end());
     if (_data.geometry.vertices.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) {

@@ -84,10 +84,10 @@ std::variant<std::span<const PackedVertex>, std::span<const Vertex>> MeshRendere
 
 std::span<const Vertex> MeshRenderer::Morphed() const {
     if (std::exchange(_morphedVersion, _shapeVersion) != _shapeVersion) {
-        _morphed.clear();
-        _morphed.reserve(_mesh->Vertices().size());
-        for (const PackedVertex& vertex : _mesh->Vertices()) {
-            _morphed.push_back(vertex.Unpacked());
+        const std::span<const PackedVertex> packed = _mesh->Vertices();
+        _morphed.resize(packed.size());
+        for (std::size_t i = 0; i < packed.size(); ++i) {
+            _morphed[i] = packed[i].Unpacked();
         }
         for (std::size_t target = 0; target < _morphWeights.size(); ++target) {
             const float weight = _morphWeights[target];
@@ -124,8 +124,10 @@ void MeshRenderer::AppendInWorld(const MeshPart& part, Geometry& geometry) const
         const std::span<const Vertex> local = Morphed().subspan(part.firstVertex, part.vertexCount);
         geometry.vertices.insert(geometry.vertices.end(), local.begin(), local.end());
     } else {
-        for (const PackedVertex& vertex : _mesh->Vertices().subspan(part.firstVertex, part.vertexCount)) {
-            geometry.vertices.push_back(vertex.Unpacked());
+        const std::span<const PackedVertex> packed = _mesh->Vertices().subspan(part.firstVertex, part.vertexCount);
+        geometry.vertices.resize(first + packed.size());
+        for (std::size_t i = 0; i < packed.size(); ++i) {
+            geometry.vertices[first + i] = packed[i].Unpacked();
         }
     }
     const std::span<Vertex> vertices = std::span(geometry.vertices).subspan(first);

@@ -21,7 +21,15 @@ struct Vertex {
 /// The normal's numbers lie within -1 to 1, and the colour's within 0 to 1.
 struct PackedVertex {
     explicit PackedVertex(const Vertex& vertex);
-    Vertex Unpacked() const;
+    /// Here, as it is called for each vertex drawn from the processor.
+    Vertex Unpacked() const {
+        constexpr float kPerSigned = 1.0f / 32767.0f;
+        constexpr float kPerUnsigned = 1.0f / 65535.0f;
+        return {.position = position,
+                .normal = glm::max(Vector3(normal) * kPerSigned, Vector3(-1.0f)),
+                .color = Vector4(color) * kPerUnsigned,
+                .uv = uv};
+    }
 
     Vector3 position{};
     /// The last is unused.
