@@ -134,6 +134,7 @@ void MainGameManager::LoadLevel() {
     _previousNpc = _currentNpc;
     _currentNpc = engine::Scene::Copy(*npcTemplate);
     DressClient(CurrentCharType(*_sp));
+    PrepareStage(0);
 }
 
 void MainGameManager::DressClient(CharType charType) {

@@ -93,6 +93,8 @@ private:
     engine::Routine TakeBeforePhoto();
     MakeUpType StageAt(int index) const;
     void SwitchToMakeUpType(MakeUpType makeUpType);
+    /// Has the make-up of stage `index`, if it paints, decoded while the stages before it are played.
+    void PrepareStage(int index) const;
     void StartPaintStage(MakeupLayerController::Layers layer, const PaintBrush& brush);
     void StartPimpleStage(const PimpleEraser& tool, BlinkingPart part);
     void StartStageTransition(engine::SceneObject& tool);

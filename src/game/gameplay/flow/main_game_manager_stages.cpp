@@ -90,6 +90,7 @@ void MainGameManager::GoToNextStage() {
         CelebrateSoon(_victoryParticlesStage);
     }
     SwitchToMakeUpType(StageAt(_currentStage));
+    PrepareStage(_currentStage + 1);
     _timeFromStageStart = 0.0f;
     _waitForTutorialShow = true;
 }
@@ -137,6 +138,25 @@ void MainGameManager::SwitchToMakeUpType(MakeUpType makeUpType) {
             return StartPimpleStage(*pimpleCleaner, BlinkingPart::PimplesBottom);
     }
     throw engine::ArgumentOutOfRangeError("makeUpType");
+}
+
+void MainGameManager::PrepareStage(int index) const {
+    using enum MakeupLayerController::Layers;
+    if (index >= _stagesCount) {
+        return;
+    }
+    switch (StageAt(index)) {
+        case MakeUpType::Lipstick:
+            return makeupLayerController->PrepareLayer(Lipstick);
+        case MakeUpType::EyeLiner:
+            return makeupLayerController->PrepareLayer(Eyeliner);
+        case MakeUpType::EyeShader:
+            return makeupLayerController->PrepareLayer(Eyeshade);
+        case MakeUpType::Cutter:
+        case MakeUpType::PimpleEraser:
+        case MakeUpType::PimpleCleaner:
+            return;
+    }
 }
 
 void MainGameManager::StartPaintStage(MakeupLayerController::Layers layer, const PaintBrush& brush) {

@@ -11,7 +11,10 @@ namespace {
 
 using foundation::ArrayExtension::Contains;
 
-/// All the looks together would take some 90 MB, so only the one in the chair is kept.
+constexpr std::size_t kLayerCount = 3;
+
+/// All the looks together would take some 90 MB, so only the one in the chair is kept. Her face, skin and eyes show at
+/// once; a layer of make-up is fetched only when its stage draws near.
 void ExchangeTextures(std::span<const MakeupPicker::TexturePtr> leaving,
                       std::span<const MakeupPicker::TexturePtr> coming) {
     for (const auto& texture : leaving) {
@@ -19,11 +22,15 @@ void ExchangeTextures(std::span<const MakeupPicker::TexturePtr> leaving,
             texture->Unload();
         }
     }
-    for (const auto& texture : coming) {
+    for (const auto& texture : coming.subspan(kLayerCount)) {
         if (texture) {
             texture->Prefetch();
         }
     }
+}
+
+std::size_t IndexOf(MakeupLayerController::Layers layer) {
+    return static_cast<std::size_t>(layer) - 1;
 }
 
 }  // namespace
@@ -40,11 +47,9 @@ MakeupLayerController::GeneratedFace MakeupLayerController::GenerateMakeUp(CharT
     const auto [textures, faceIndex] = makeupPicker->GetRandomMakeUpLayers(charType == CharType::Fantastic);
     ExchangeTextures(std::exchange(_makeupLayers, textures), textures);
     const auto& [eyeShade, eyeLiner, lipstick, face, skin, eyes] = _makeupLayers;
+    _isPainting = false;
 
     materialToPaintOn->SetTexture("_PaintMap", Canvas::Texture());
-    materialToPaintOn->SetTexture("_EyeShadeTex", eyeShade);
-    materialToPaintOn->SetTexture("_EyeLinerTex", eyeLiner);
-    materialToPaintOn->SetTexture("_LipstickTex", lipstick);
     materialToPaintOn->SetTexture("_MainTex", face);
     skinMaterial->SetTexture("_MainTex", skin);
     eyeMaterial->SetTexture("_MainTex", eyes);
@@ -54,24 +59,46 @@ MakeupLayerController::GeneratedFace MakeupLayerController::GenerateMakeUp(CharT
     return {faceIndex, faceIndex == makeupPicker->afroSkinIndex};
 }
 
+void MakeupLayerController::PrepareLayer(Layers layer) const {
+    if (const auto& texture = _makeupLayers.at(IndexOf(layer))) {
+        texture->Prefetch();
+    }
+}
+
 void MakeupLayerController::SwitchToLayer(Layers layer, std::span<const Layers> enabledLayers) {
     if (Contains(enabledLayers, layer)) {
         MyDebug::Log("[MakeupLayer] Can't mask already enabled layer");
         return;
     }
+    _isPainting = true;
     KeepPaintedLayers(enabledLayers);
     SetActiveLayer(layer);
 }
 
-void MakeupLayerController::KeepPaintedLayers(std::span<const Layers> layers) const {
-    materialToPaintOn->SetInt("_EyeshadeEnabled", Contains(layers, Layers::Eyeshade) ? 1 : 0);
-    materialToPaintOn->SetInt("_EyelinerEnabled", Contains(layers, Layers::Eyeliner) ? 1 : 0);
-    materialToPaintOn->SetInt("_LipstickEnabled", Contains(layers, Layers::Lipstick) ? 1 : 0);
+void MakeupLayerController::KeepPaintedLayers(std::span<const Layers> layers) {
+    for (const Layers layer : {Layers::Eyeshade, Layers::Eyeliner, Layers::Lipstick}) {
+        _isEnabled.at(IndexOf(layer)) = Contains(layers, layer);
+    }
+    ShowLayers();
+}
+
+void MakeupLayerController::ShowLayers() const {
+    static constexpr std::array<const char*, kLayerCount> kTextures{"_EyeShadeTex", "_EyeLinerTex", "_LipstickTex"};
+    static constexpr std::array<const char*, kLayerCount> kSwitches{"_EyeshadeEnabled", "_EyelinerEnabled",
+                                                                    "_LipstickEnabled"};
+    const std::size_t active = IndexOf(static_cast<Layers>(_activeMakeupLayerIndex));
+    materialToPaintOn->SetInt("_ActiveLayer", _isPainting ? _activeMakeupLayerIndex : 0);
+    for (std::size_t index = 0; index < kTextures.size(); ++index) {
+        materialToPaintOn->SetInt(kSwitches.at(index), _isEnabled.at(index) ? 1 : 0);
+        // A layer out of sight is left off the device, where the three would take 9 MB.
+        const bool isShown = _isEnabled.at(index) || (_isPainting && index == active);
+        materialToPaintOn->SetTexture(kTextures.at(index), isShown ? _makeupLayers.at(index) : nullptr);
+    }
 }
 
 void MakeupLayerController::UpdateTextureGrids() {
     _makeupGrid = TextureGrid(textureGridSize);
-    const auto& layer = _makeupLayers.at(static_cast<std::size_t>(_activeMakeupLayerIndex - 1));
+    const auto& layer = _makeupLayers.at(IndexOf(static_cast<Layers>(_activeMakeupLayerIndex)));
     _makeupGrid.PutToGrid(makeupPicker->ColouredPixelsOf(layer));
     _maskGrid = TextureGrid(textureGridSize);
 }
@@ -83,7 +110,7 @@ float MakeupLayerController::UpdateProgress(float u, float v) {
 
 void MakeupLayerController::SetActiveLayer(Layers layer) {
     _activeMakeupLayerIndex = static_cast<int>(layer);
-    materialToPaintOn->SetInt("_ActiveLayer", _activeMakeupLayerIndex);
+    ShowLayers();
     UpdateTextureGrids();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 
@@ -27,10 +28,12 @@ public:
     static void Describe(engine::TypeBuilder<MakeupLayerController>& type);
 
     GeneratedFace GenerateMakeUp(CharType charType);
+    /// Starts decoding the picture of `layer`, so that its stage can begin without waiting for it.
+    void PrepareLayer(Layers layer) const;
     /// Shows `layer` through the mask, and `enabledLayers` whole.
     void SwitchToLayer(Layers layer, std::span<const Layers> enabledLayers);
     /// Shows exactly these layers whole, whatever becomes of the mask.
-    void KeepPaintedLayers(std::span<const Layers> layers) const;
+    void KeepPaintedLayers(std::span<const Layers> layers);
     void UpdateTextureGrids();
     /// Notes a painted spot, and gives the painted share of the active layer.
     float UpdateProgress(float u, float v);
@@ -42,6 +45,8 @@ public:
 
 private:
     void SetActiveLayer(Layers layer);
+    /// Puts on the face what is to be seen: the enabled layers, and the active one once painting has begun.
+    void ShowLayers() const;
 
     std::shared_ptr<engine::Material> materialToPaintOn;
     std::shared_ptr<engine::Material> skinMaterial;
@@ -50,6 +55,8 @@ private:
 
     std::array<MakeupPicker::TexturePtr, 6> _makeupLayers;
     int _activeMakeupLayerIndex = 1;
+    std::array<bool, 3> _isEnabled{};  // Eye shade, eyeliner, lipstick.
+    bool _isPainting = false;
     TextureGrid _makeupGrid{1};
     TextureGrid _maskGrid{1};
 };

@@ -67,7 +67,15 @@ TEST_F(Makeup, ProgressIsThePaintedShareOfTheColouredCellsAndFinishedLayersShowW
     using enum MakeupLayerController::Layers;
 
     makeup->GenerateMakeUp(CharType::Regular);
+    // Until painting begins, no layer shows, and none takes room on the device.
+    EXPECT_EQ(face->GetInt("_ActiveLayer"), 0);
+    for (const char* layer : {"_EyeShadeTex", "_EyeLinerTex", "_LipstickTex"}) {
+        EXPECT_EQ(face->GetTexture(layer), nullptr) << layer;
+    }
     makeup->SwitchToLayer(Eyeliner, std::array{Lipstick});
+    EXPECT_EQ(face->GetTexture("_EyeShadeTex"), nullptr);
+    EXPECT_NE(face->GetTexture("_EyeLinerTex"), nullptr);
+    EXPECT_NE(face->GetTexture("_LipstickTex"), nullptr);
     EXPECT_EQ(makeup->UpdateProgress(0.8f, 0.2f), 0.0f);
     EXPECT_EQ(makeup->UpdateProgress(0.2f, 0.8f), 0.5f);
     EXPECT_EQ(makeup->UpdateProgress(0.2f, 0.8f), 0.5f);
@@ -76,6 +84,7 @@ TEST_F(Makeup, ProgressIsThePaintedShareOfTheColouredCellsAndFinishedLayersShowW
 
     makeup->GenerateMakeUp(CharType::Regular);
     EXPECT_EQ(face->GetInt("_LipstickEnabled"), 0);
+    EXPECT_EQ(face->GetTexture("_LipstickTex"), nullptr);
 }
 
 }  // namespace
