@@ -11,7 +11,7 @@ namespace {
 
 using foundation::ArrayExtension::Contains;
 
-constexpr std::size_t kLayerCount = 3;
+constexpr std::size_t kLayerCount = MakeupLayerController::kLayerCount;
 
 /// All the looks together would take some 90 MB, so only the one in the chair is kept. Her face, skin and eyes show at
 /// once; a layer of make-up is fetched only when its stage draws near.

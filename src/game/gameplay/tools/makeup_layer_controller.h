@@ -19,6 +19,7 @@ namespace game {
 class MakeupLayerController {
 public:
     enum class Layers { Eyeshade = 1, Eyeliner, Lipstick };
+    static constexpr std::size_t kLayerCount = 3;
 
     struct GeneratedFace {
         int faceIndex = 0;
@@ -55,7 +56,7 @@ private:
 
     std::array<MakeupPicker::TexturePtr, 6> _makeupLayers;
     int _activeMakeupLayerIndex = 1;
-    std::array<bool, 3> _isEnabled{};  // Eye shade, eyeliner, lipstick.
+    std::array<bool, kLayerCount> _isEnabled{};  // Eye shade, eyeliner, lipstick.
     bool _isPainting = false;
     TextureGrid _makeupGrid{1};
     TextureGrid _maskGrid{1};
