@@ -64,7 +64,8 @@ Bitmap RenderTexture::ReadPixels() const {
 void RenderTexture::BeginScene(bool isMultisampled) {
     _isSceneMultisampled = isMultisampled;
     if (isMultisampled) {
-        Gpu::Current().SetTarget(Gpu::Current().Multisamples().Framebuffer(Size()), Size());
+        MultisampleBuffer& samples = Gpu::Current().Multisamples();
+        Gpu::Current().SetTarget(samples.Framebuffer(Size()), samples.DrawingSize(Size()));
         return;
     }
     BindAsTarget();
@@ -75,9 +76,16 @@ void RenderTexture::BeginScene(bool isMultisampled) {
 
 void RenderTexture::EndScene() {
     if (_isSceneMultisampled) {
-        BindAsTarget();
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, Gpu::Current().Multisamples().Framebuffer(Size()));
-        glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        MultisampleBuffer& samples = Gpu::Current().Multisamples();
+        if (samples.IsSupersampled()) {
+            const Bitmap picture = samples.ReadPicture(Size());
+            Bind();
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                            picture.Pixels().data());
+        } else {
+            BindAsTarget();
+            samples.Resolve(Size());
+        }
     }
     Gpu::Current().TargetScreen();
 }

@@ -186,6 +186,31 @@ TEST_F(Drawing, APhotoHasSmoothEdgesAndOutlastsItsScene) {
     EXPECT_THAT(photo->ReadPixels().GetPixel(6, 5), LooksLike(Color{0.5f, 0, 0}));
 }
 
+TEST_F(Drawing, PhotosOfEachSizeOverNothingKeepTheirOwnSoftEdges) {
+    auto& camera = Spawn(R"({"position": [0, 0, -5], "components": {"Camera": {"orthographic": true,
+        "cullingMask": ["Default"], "backgroundColor": "#00000000", "depth": -1}}})")
+                       .Require<Camera>();
+    Show(Unlit(kRed), {0.1f, 0, 0});
+    const auto takePhoto = [&](int side) {
+        auto photo = std::make_shared<RenderTexture>(PixelSize{side, side});
+        camera.SetTargetTexture(photo);
+        camera.Render();
+        camera.SetTargetTexture(nullptr);
+        return photo->ReadPixels();
+    };
+
+    // The square's right edge runs down the middle of a pixel of the small one, and between two of the large one.
+    for (int round = 0; round < 2; ++round) {
+        const Bitmap small = takePhoto(10);
+        EXPECT_THAT(small.GetPixel(5, 5), LooksLike(kRed));
+        EXPECT_THAT(small.GetPixel(6, 5), LooksLike(kRed.WithAlpha(0.5f)));
+        EXPECT_THAT(small.GetPixel(7, 5), LooksLike(kClear));
+        const Bitmap large = takePhoto(20);
+        EXPECT_THAT(large.GetPixel(12, 10), LooksLike(kRed));
+        EXPECT_THAT(large.GetPixel(13, 10), LooksLike(kClear));
+    }
+}
+
 TEST_F(Drawing, ATextureLooksTheSameWhenPrefetchedAndAfterBeingUnloaded) {
     WriteAsset("green.png", Bitmap({4, 2}, kGreen).EncodePng());
     const auto texture = Assets::Load<Texture>("green.png");

@@ -46,8 +46,10 @@ Gpu::OffscreenPass::~OffscreenPass() {
     Current()._counts.offscreenTime += std::chrono::steady_clock::now() - _start;
 }
 
-Gpu::Gpu() : _contextNumber(NextContextNumber()) {
-    _isSoftware = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+Gpu::Gpu()
+    : _contextNumber(NextContextNumber()),
+      _isSoftware(IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))),
+      _multisamples(_isSoftware) {
     glDisable(GL_DITHER);
 }
 

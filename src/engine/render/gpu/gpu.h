@@ -78,7 +78,7 @@ private:
                        std::size_t indexCount, bool hasShortIndices);
 
     std::uint32_t _contextNumber;
-    bool _isSoftware = false;
+    bool _isSoftware;
     glm::ivec2 _screenOrigin{};
     glm::ivec2 _targetOrigin{};
     PixelSize _targetSize;

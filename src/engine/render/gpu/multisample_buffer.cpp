@@ -9,18 +9,42 @@ namespace {
 
 /// Every OpenGL ES 3.0 device has this many.
 constexpr int kSamples = 4;
+/// Each way, when supersampled: four samples a pixel, as on a device.
+constexpr int kScale = 2;
 
 }  // namespace
 
 unsigned MultisampleBuffer::Framebuffer(PixelSize size) {
-    if (size.width > _size.width || size.height > _size.height) {
-        _size = {std::max(size.width, _size.width), std::max(size.height, _size.height)};
+    const PixelSize needed = DrawingSize(size);
+    if (needed.width > _size.width || needed.height > _size.height) {
+        _size = {std::max(needed.width, _size.width), std::max(needed.height, _size.height)};
+        const int samples = _isSupersampled ? 0 : kSamples;
         _framebuffer = GlObject(GlObject::Kind::Framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
-        _color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, _size, kSamples);
-        _depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, _size, kSamples);
+        _color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, _size, samples);
+        _depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, _size, samples);
     }
     return _framebuffer.Name();
+}
+
+PixelSize MultisampleBuffer::DrawingSize(PixelSize size) const {
+    return _isSupersampled ? PixelSize{size.width * kScale, size.height * kScale} : size;
+}
+
+void MultisampleBuffer::Resolve(PixelSize size) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer(size));
+    glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap MultisampleBuffer::ReadPicture(PixelSize size) {
+    // Kept, since a camera may draw into a texture in every frame.
+    if (const PixelSize drawn = DrawingSize(size); _drawn.Size() != drawn) {
+        _drawn = Bitmap(drawn);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer(size));
+    glReadPixels(0, 0, _drawn.Width(), _drawn.Height(), GL_RGBA, GL_UNSIGNED_BYTE, _drawn.Pixels().data());
+    // Each pixel the mean of two by two.
+    return _drawn.Halved();
 }
 
 GlObject AttachRenderbuffer(unsigned attachment, unsigned format, PixelSize size, int samples) {
