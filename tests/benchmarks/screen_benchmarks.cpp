@@ -36,6 +36,7 @@ void ScreenFrame(benchmark::State& state, void (*open)(UIManager& screens)) {
             Coins_Handler::Instance->AddMoney(100, 10);
         }
         engine.Step();
+        engine::Interface::Current().LayOut();
         engine::Interface::Current().Draw();
     }
 }

@@ -52,7 +52,8 @@ struct Application::Systems {
     Scene scene;
 
     void Draw(Rendering::Quality quality) {
-        rendering.DrawCameras(quality);
+        userInterface.LayOut();
+        rendering.DrawCameras(quality, /*isScreenHidden=*/userInterface.HidesTheWorld());
         userInterface.Draw([this] { rendering.DrawInterfaceParticles(); });
     }
 };

@@ -32,10 +32,12 @@ void DrawList::Begin(const View& view) {
 }
 
 bool DrawList::CanSee(const Bounds& bounds, const Matrix4& localToWorld) const {
-    const Vector4 centre = localToWorld * Vector4(bounds.Centre(), 1.0f);
-    const Vector3 half = (bounds.max - bounds.min) / 2.0f;
-    const Vector3 reach = glm::abs(Vector3(localToWorld[0])) * half.x + glm::abs(Vector3(localToWorld[1])) * half.y +
-                          glm::abs(Vector3(localToWorld[2])) * half.z;
+    if (bounds.IsEmpty()) {
+        return false;
+    }
+    const Bounds world = bounds.Moved(localToWorld);
+    const Vector4 centre(world.Centre(), 1.0f);
+    const Vector3 reach = world.HalfSize();
     return reach != Vector3(0.0f) && std::ranges::all_of(_planes, [&](const Vector4& plane) {
                return glm::dot(plane, centre) + glm::dot(glm::abs(Vector3(plane)), reach) >= 0.0f;
            });

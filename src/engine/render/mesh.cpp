@@ -44,14 +44,28 @@ Mesh::Mesh(MeshData data) : _data(std::move(data)) {
     }
     _data.jointWeights = std::vector<JointWeights>();
     for (const PackedVertex& vertex : Vertices()) {
-        _bounds.Include(vertex.position);
+        IncludeInBounds(&vertex - Vertices().data(), vertex.position);
     }
     for (const MorphTarget& target : MorphTargets()) {
         for (const MorphTarget::Shift& shift : target.shifts) {
-            _bounds.Include(Vertices()[shift.vertex].position + shift.position);
+            IncludeInBounds(shift.vertex, Vertices()[shift.vertex].position + shift.position);
         }
     }
     _data.geometry.vertices = std::vector<Vertex>();
+}
+
+void Mesh::IncludeInBounds(std::size_t vertex, Vector3 position) {
+    _bounds.Include(position);
+    if (vertex < _skin.size()) {
+        const PackedJointWeights& skin = _skin[vertex];
+        for (int slot = 0; slot < 4; ++slot) {
+            if (skin.weights[slot] != 0) {
+                const std::size_t joint = skin.joints[slot];
+                _jointBounds.resize(std::max(_jointBounds.size(), joint + 1));
+                _jointBounds[joint].Include(position);
+            }
+        }
+    }
 }
 
 MeshIndices Mesh::Indices() const {

@@ -87,17 +87,23 @@ public:
     std::span<const PackedJointWeights> Skin() const { return _skin; }
     /// Holds the mesh at rest, and with any one morph target at full weight.
     const Bounds& GetBounds() const { return _bounds; }
+    /// By joint, the bounds of the vertices that it moves, at rest. Each skinned vertex is a weighted mean of where its
+    /// joints take it, so the union of these boxes as the joints carry them holds the skinned mesh.
+    std::span<const Bounds> JointBounds() const { return _jointBounds; }
 
     /// Uploaded on first use. Needs a context.
     const GeometryBuffer& Buffer() const;
 
 private:
+    void IncludeInBounds(std::size_t vertex, Vector3 position);
+
     /// Without its vertices, its indices where they fit in `_shortIndices`, and its skin.
     MeshData _data;
     std::vector<PackedVertex> _vertices;
     std::vector<std::uint16_t> _shortIndices;
     std::vector<PackedJointWeights> _skin;
     Bounds _bounds;
+    std::vector<Bounds> _jointBounds;
     mutable GeometryBuffer _buffer;
 };
 

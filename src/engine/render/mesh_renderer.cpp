@@ -109,8 +109,9 @@ void MeshRenderer::Collect(DrawList& list) {
     }
     const bool isSkinned = !_joints.empty();
     const Matrix4& localToWorld = GetTransform().LocalToWorld();
-    // Joints may carry a skinned mesh anywhere, so its bounds say nothing.
-    if (isSkinned || list.CanSee(_mesh->GetBounds(), localToWorld)) {
+    const bool isSeen =
+        isSkinned ? list.CanSee(SkinnedBounds(), Matrix4(1.0f)) : list.CanSee(_mesh->GetBounds(), localToWorld);
+    if (isSeen) {
         const Vector3 centre = localToWorld * Vector4(_mesh->GetBounds().Centre(), 1.0f);
         for (std::size_t i = 0; i < _materials.size(); ++i) {
             list.AddMeshPart(*_materials[i], centre, *this, _mesh->Parts()[i], isSkinned || IsMorphed());
@@ -153,11 +154,26 @@ void MeshRenderer::AppendInWorld(const MeshPart& part, Geometry& geometry) const
     }
 }
 
+Matrix4 MeshRenderer::JointToWorld(std::size_t joint) const {
+    const Transform& transform = _joints[joint] ? *_joints[joint] : GetTransform();
+    return transform.LocalToWorld() * _inverseBindMatrices[joint];
+}
+
+Bounds MeshRenderer::SkinnedBounds() const {
+    Bounds world;
+    const std::span<const Bounds> reach = _mesh->JointBounds();
+    for (std::size_t joint = 0; joint < std::min(reach.size(), _joints.size()); ++joint) {
+        if (!reach[joint].IsEmpty()) {
+            world.Include(reach[joint].Moved(JointToWorld(joint)));
+        }
+    }
+    return world;
+}
+
 void MeshRenderer::ApplySkin(const MeshPart& part, std::span<Vertex> vertices) const {
     _jointMatrices.clear();
     for (std::size_t i = 0; i < _joints.size(); ++i) {
-        const Transform& joint = _joints[i] ? *_joints[i] : GetTransform();
-        _jointMatrices.push_back(joint.LocalToWorld() * _inverseBindMatrices[i]);
+        _jointMatrices.push_back(JointToWorld(i));
     }
     const std::span<const PackedJointWeights> skin = _mesh->Skin().subspan(part.firstVertex, part.vertexCount);
     for (std::size_t i = 0; i < vertices.size(); ++i) {

@@ -45,6 +45,10 @@ private:
     void Check() const;
     bool IsMorphed() const;
     std::span<const Vertex> Morphed() const;
+    /// From the mesh at rest to the world, as one joint moves it.
+    Matrix4 JointToWorld(std::size_t joint) const;
+    /// Where the joints have carried the mesh now, in the world.
+    Bounds SkinnedBounds() const;
     void ApplySkin(const MeshPart& part, std::span<Vertex> vertices) const;
 
     std::shared_ptr<Mesh> _mesh;

@@ -31,7 +31,7 @@ void Rendering::AdvanceParticles() {
     particleSystems.ForEach([](ParticleSystem& system) { system.Advance(); });
 }
 
-void Rendering::DrawCameras(Quality quality) {
+void Rendering::DrawCameras(Quality quality, bool isScreenHidden) {
     for (const Camera* camera : cameras) {
         if (camera->TargetTexture()) {
             DrawIntoTarget(*camera);
@@ -39,6 +39,11 @@ void Rendering::DrawCameras(Quality quality) {
     }
 
     Gpu& gpu = Gpu::Current();
+    if (isScreenHidden) {
+        gpu.TargetScreen();
+        gpu.Clear(kBlack);
+        return;
+    }
     if (!_picture || _picture->Size() != Screen::Size()) {
         _picture = std::make_unique<RenderTexture>(Screen::Size());
     }

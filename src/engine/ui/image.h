@@ -24,6 +24,9 @@ public:
 
     void OnCreated() override;
     void Paint(InterfacePainter& painter) override;
+    bool HidesWhatIsBehind() const override {
+        return ShownSprite() == nullptr && _fillAmount >= 1.0f && GetColor().a >= 1.0f;
+    }
 
 private:
     std::shared_ptr<Sprite> _sprite;

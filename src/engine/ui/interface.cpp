@@ -1,5 +1,7 @@
 #include "engine/ui/interface.h"
 
+#include <algorithm>
+
 #include "engine/core/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -7,6 +9,14 @@
 #include "engine/ui/interface_painter.h"
 
 namespace engine {
+namespace {
+
+/// Whether a matrix keeps rectangles upright, so that their bounds are all that they cover.
+bool IsUpright(const Matrix4& matrix) {
+    return matrix[0].y == 0.0f && matrix[1].x == 0.0f;
+}
+
+}  // namespace
 
 Interface::Interface() = default;
 Interface::~Interface() = default;
@@ -27,7 +37,6 @@ void Interface::Draw(const std::function<void()>& drawEffects) {
     if (!_painter) {
         _painter = std::make_unique<InterfacePainter>(Typeface());
     }
-    LayOut();
     const std::span<const Element> elements = _elements;
     const std::size_t firstModal = _firstModal.value_or(elements.size());
     DrawLayer(elements.first(firstModal), /*hasGui=*/true);
@@ -72,6 +81,20 @@ void Interface::LayOut() {
         }
         LayOut(canvas->Owner(), 1.0f, {{}, {Screen::Width(), Screen::Height()}});
     }
+}
+
+bool Interface::HidesTheWorld() const {
+    const Rect screen{{}, {Screen::Width(), Screen::Height()}};
+    // Layout leaves rounding errors far below a pixel.
+    constexpr float kTolerance = 0.01f;
+    const auto covers = [&](const Rect& area) {
+        return glm::all(glm::lessThanEqual(area.min, screen.min + kTolerance)) &&
+               glm::all(glm::greaterThanEqual(area.max, screen.max - kTolerance));
+    };
+    return std::ranges::any_of(_elements, [&](const Element& element) {
+        return element.alpha >= 1.0f && element.rect->HidesWhatIsBehind() && covers(element.clip) &&
+               IsUpright(element.rect->GetTransform().LocalToWorld()) && covers(element.rect->ScreenBounds());
+    });
 }
 
 void Interface::LayOut(const SceneObject& object, float alpha, Rect clip) {

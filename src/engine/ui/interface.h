@@ -51,7 +51,11 @@ public:
     /// Takes this frame's input from the queue and notifies the listeners.
     void ProcessInput();
     void RunGuiPass();
-    /// `drawEffects` draws what lies over the game's canvases and under the modal ones.
+    /// Places every element for this frame's drawing.
+    void LayOut();
+    /// Whether, as last laid out, a plain opaque colour covers the whole screen, so that nothing drawn below it shows.
+    bool HidesTheWorld() const;
+    /// Draws what was last laid out. `drawEffects` draws what lies over the game's canvases and under the modal ones.
     void Draw(const std::function<void()>& drawEffects = [] {});
 
 private:
@@ -62,7 +66,6 @@ private:
         Rect clip;
     };
 
-    void LayOut();
     void LayOut(const SceneObject& object, float alpha, Rect clip);
     SceneObject* HitTest(Vector2 point) const;
     void Hover(SceneObject* object);

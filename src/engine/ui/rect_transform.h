@@ -51,6 +51,8 @@ public:
     // The interface's side.
     virtual void Place();
     virtual void Paint(InterfacePainter& /*painter*/) {}
+    /// Whether it paints its whole rectangle in a colour that nothing shows through, at full group alpha.
+    virtual bool HidesWhatIsBehind() const { return false; }
 
 protected:
     void OnCreated() override { Place(); }

@@ -137,6 +137,65 @@ TEST_F(Drawing, MorphsAndThenJointsMoveAMesh) {
     EXPECT_THAT(ColorAt(0.5f, 0.5f), LooksLike(kRed));
 }
 
+TEST_F(Drawing, ASkinnedMeshIsDrawnWhereItsJointsTakeItAndCostsNothingOutOfSight) {
+    // Each joint moves one square, and neither square is where the renderer is.
+    MeshData mesh;
+    for (const float x : {-0.5f, 0.5f}) {
+        mesh.geometry.AddQuad(MakeQuad(Rect::Around({x, 0}, Vector2(0.4f)), kWholeTexture, kWhite));
+        for (int corner = 0; corner < 4; ++corner) {
+            mesh.jointWeights.push_back({.joints = {x < 0 ? 0 : 1, 0, 0, 0}, .weights = {1, 0, 0, 0}});
+        }
+    }
+    mesh.parts = {{.vertexCount = 8, .indexCount = 12}};
+    MeshRenderer& renderer = Show(Unlit(kRed), {9, 0, 0}, mesh);
+    Transform& left = Scene::Create("Left").GetTransform();
+    Transform& right = Scene::Create("Right").GetTransform();
+    renderer.SetSkin({left, right}, {Matrix4(1), Matrix4(1)});
+    EXPECT_EQ(DrawCalls(), 1);
+    EXPECT_THAT(ColorAt(-0.5f, 0), LooksLike(kRed));
+
+    left.SetPosition({-9, 0, 0});
+    EXPECT_EQ(DrawCalls(), 1);
+    EXPECT_THAT(ColorAt(-0.5f, 0), LooksLike(kBlack));
+    EXPECT_THAT(ColorAt(0.5f, 0), LooksLike(kRed));
+
+    right.SetPosition({-9, 0, 0});
+    EXPECT_EQ(DrawCalls(), 0);
+}
+
+TEST_F(Drawing, TheCamerasRestWhileAnOpaqueColourCoversTheWholeScreen) {
+    Show(Unlit(kRed), {});
+    struct Veil {
+        std::string_view group;
+        std::string_view object;
+        std::string_view image;
+    };
+    const auto drawCallsUnder = [&](const Veil& veil) {
+        SceneObject& canvas = Spawn(fmt::format(
+            R"({{"components": {{"Canvas": {{"anchor": "Stretch" {}}}}},
+                "children": [{{"name": "Veil", {} "components": {{"Image": {{"anchor": "Stretch", "color": "#00FF00" {}}}}}}}]}})",
+            veil.group, veil.object, veil.image));
+        const int drawCalls = DrawCalls();
+        canvas.Destroy();
+        Step();
+        return drawCalls;
+    };
+
+    // The veil takes a call; the red square and the copy to the screen take two more.
+    EXPECT_EQ(drawCallsUnder({}), 0);
+    EXPECT_THAT(ColorAt(0, 0), LooksLike(kRed)) << "drawn again once the veil has gone";
+    for (const Veil& veil : std::initializer_list<Veil>{
+             {.image = R"(, "color": "#00FF00F0")"},
+             {.group = R"(, "groupAlpha": 0.9)"},
+             {.image = R"(, "size": [-2, 0])"},
+             {.image = R"(, "sprite": "textures/ui/glow.png")"},
+             {.object = R"("rotation": [0, 0, 1],)"},
+         }) {
+        SCOPED_TRACE(fmt::format("{} {} {}", veil.group, veil.object, veil.image));
+        EXPECT_EQ(drawCallsUnder(veil), 2);
+    }
+}
+
 TEST_F(Drawing, FogThickensWithDistance) {
     Spawn(R"({"components": {"Fog": {"color": "#0000FF", "density": 0.1386}}})");
     Show(Unlit(kRed), {});
