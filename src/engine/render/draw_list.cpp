@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -97,6 +98,13 @@ void DrawList::Sort() {
 }
 
 void DrawList::Draw() {
+    // Pictures that are new to the device then decode side by side, not one by one as each is first drawn.
+    for (const Item& item : _items) {
+        item.surface.material->PrefetchTextures();
+        if (item.surface.texture != nullptr) {
+            item.surface.texture->Prefetch();
+        }
+    }
     Sort();
     Gpu::Current().SetView(_view);
     for (auto first = _items.begin(); first != _items.end();) {

@@ -66,6 +66,14 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
     return found != _textures.end() ? found->second : nullptr;
 }
 
+void Material::PrefetchTextures() const {
+    for (const auto& [name, texture] : _textures) {
+        if (texture) {
+            texture->Prefetch();
+        }
+    }
+}
+
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
     if (_textures.insert_or_assign(std::string(name), std::move(texture)).second) {
         _definitions.reset();

@@ -55,6 +55,8 @@ public:
     int GetInt(std::string_view name) const { return RoundToInt(GetFloat(name)); }
     void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
     std::shared_ptr<Texture> GetTexture(std::string_view name = kMainTexture) const;
+    /// Starts decoding those of its textures that are not on the device yet.
+    void PrefetchTextures() const;
     void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
     void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture(kMainTexture, std::move(texture)); }
 

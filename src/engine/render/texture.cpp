@@ -71,7 +71,7 @@ void Texture::Replace(Bitmap pixels) {
 }
 
 void Texture::Prefetch() const {
-    if (Gpu::Exists() && !_assetPath.empty() && !_glTexture && !_prefetched.valid()) {
+    if (Gpu::Exists() && !_assetPath.empty() && !_pixels && !_glTexture && !_prefetched.valid()) {
         _prefetched = std::async(std::launch::async, [bytes = Assets::ReadBytes(_assetPath), hasMipMaps = _hasMipMaps] {
             std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
             return pixels ? Prepare(*std::move(pixels), hasMipMaps) : Levels{};
