@@ -43,8 +43,8 @@ Mesh::Mesh(MeshData data) : _data(std::move(data)) {
         _skin.emplace_back(weights);
     }
     _data.jointWeights = std::vector<JointWeights>();
-    for (const PackedVertex& vertex : Vertices()) {
-        IncludeInBounds(&vertex - Vertices().data(), vertex.position);
+    for (std::size_t vertex = 0; vertex < _vertices.size(); ++vertex) {
+        IncludeInBounds(vertex, _vertices[vertex].position);
     }
     for (const MorphTarget& target : MorphTargets()) {
         for (const MorphTarget::Shift& shift : target.shifts) {

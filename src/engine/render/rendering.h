@@ -31,7 +31,7 @@ public:
     void AdvanceParticles();
     /// Draws every active camera, and leaves the screen as the target. Needs a context. While the interface hides the
     /// screen, only the cameras that draw into textures are drawn, since their pictures may be shown on it.
-    void DrawCameras(Quality quality, bool isScreenHidden = false);
+    void DrawCameras(Quality quality, bool isScreenHidden);
     void DrawInterfaceParticles();
     void DrawIntoTarget(const Camera& camera);
 
