@@ -16,12 +16,12 @@ IServiceContainer& ServiceProviderEngineScope::ServiceContainer() const {
 }
 
 Boxed ServiceProviderEngineScope::GetService(const engine::Type& type) {
-    ThrowIfDisposed();
+    ThrowIfDisposed("IServiceProvider");
     return _engine.GetService(type, *this);
 }
 
 std::vector<Boxed> ServiceProviderEngineScope::GetServices(const engine::Type& type) {
-    ThrowIfDisposed();
+    ThrowIfDisposed("IServiceProvider");
     return _engine.GetServices(type, *this);
 }
 
@@ -46,7 +46,7 @@ Boxed ServiceProviderEngineScope::GetOrCreate(const ScopedCallSite& site, const 
         return cached->second;
     }
     // Another thread may have disposed of the scope since the request began.
-    ThrowIfDisposed();
+    ThrowIfDisposed(ResolvingName());
     Boxed service = site.CallSite->Accept(resolver, *this);
     CaptureDisposable(service);
     return ResolvedServices[site.CacheKey] = std::move(service);
@@ -60,14 +60,14 @@ void ServiceProviderEngineScope::CaptureDisposable(const Boxed& service) {
     const std::scoped_lock lock(_mutex);
     if (_disposed) {
         disposable->Dispose();
-        ThrowIfDisposed();
+        ThrowIfDisposed(ResolvingName());
     }
     _disposables.push_back(service);
 }
 
-void ServiceProviderEngineScope::ThrowIfDisposed() const {
+void ServiceProviderEngineScope::ThrowIfDisposed(const char* name) const {
     if (_disposed) {
-        throw engine::ObjectDisposedError(_engineOfChild ? "IServiceProvider" : "IServiceContainer");
+        throw engine::ObjectDisposedError(name);
     }
 }
 

@@ -35,7 +35,9 @@ public:
     void CaptureDisposable(const engine::Boxed& service);
 
 private:
-    void ThrowIfDisposed() const;
+    void ThrowIfDisposed(const char* name) const;
+    /// Disposed in the middle of a resolution: the root scope goes only with its container.
+    const char* ResolvingName() const { return _engineOfChild ? "IServiceProvider" : "IServiceContainer"; }
 
     ServiceProviderEngine& _engine;
     std::shared_ptr<ServiceProviderEngine> _engineOfChild;

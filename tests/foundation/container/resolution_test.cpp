@@ -131,6 +131,12 @@ TEST_F(Resolution, EachScopeDisposesOfWhatItMadeNewestFirst) {
     AddTransientService<Tap<3>, IDisposable>(capturing);
     AddSingletonService<Tap<4>, IDisposable>(capturing, std::make_shared<Tap<4>>());
     AddTransientService<Tap<5>, IDisposable>(container);
+    IServiceProvider* root = nullptr;
+    AddSingletonService<Lamp, ILight>(capturing, [&](IServiceProvider& provider) {
+        root = &provider;
+        return std::make_shared<Lamp>();
+    });
+    GetService<ILight>(capturing);
     const auto scope = capturing.CreateScope();
     const auto survivor = capturing.CreateScope();
     GetServices<IDisposable>(*scope);
@@ -145,6 +151,7 @@ TEST_F(Resolution, EachScopeDisposesOfWhatItMadeNewestFirst) {
 
     const auto disposed = [](const char* name) { return ThrowsMessage<engine::ObjectDisposedError>(HasSubstr(name)); };
     EXPECT_THAT([&] { GetService<Lamp>(*scope); }, disposed("IServiceProvider"));
+    EXPECT_THAT([&] { GetService<Lamp>(*root); }, disposed("IServiceProvider"));
     EXPECT_THAT([&] { GetService<Lamp>(*survivor); }, disposed("IServiceContainer"));
     EXPECT_THAT([&] { capturing.CreateScope(); }, disposed("IServiceContainer"));
     EXPECT_THAT([&] { CreateService<Lamp>(capturing).Apply(); }, disposed("IServiceContainer"));
