@@ -15,6 +15,19 @@ void InputEventsDispathcer::OnCreated() {
     camera = engine::Camera::Main();
 }
 
+// The place is worked out only for someone who listens.
+void InputEventsDispathcer::OnPointerDown() {
+    if (OnPointerDownEvent.HasSubscribers()) {
+        OnPointerDownEvent.Raise(GetDestinationPosition());
+    }
+}
+
+void InputEventsDispathcer::OnDrag() {
+    if (OnDragEvent.HasSubscribers()) {
+        OnDragEvent.Raise(GetDestinationPosition());
+    }
+}
+
 engine::Vector3 InputEventsDispathcer::GetDestinationPosition() const {
     return DestinationOf(engine::Input::PointerPosition());
 }

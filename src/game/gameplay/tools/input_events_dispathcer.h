@@ -25,8 +25,8 @@ public:
 
 private:
     void OnCreated() override;
-    void OnPointerDown() override { OnPointerDownEvent.Raise(GetDestinationPosition()); }
-    void OnDrag() override { OnDragEvent.Raise(GetDestinationPosition()); }
+    void OnPointerDown() override;
+    void OnDrag() override;
     void OnPointerUp() override { OnPointerUpEvent.Raise(); }
     engine::Vector3 GetDestinationPosition() const;
 
