@@ -144,11 +144,15 @@ void OutiftChanger::Wear(const OutfitSet& set) {
 }
 
 void OutiftChanger::SetNewRandomHairAndColor() {
-    SetNewHairAndColor(engine::Random::IndexIn(hairColorPresets));
+    DyeHairAndBrows(engine::Random::IndexIn(hairColorPresets));
 }
 
 void OutiftChanger::SetNewHairAndColor(int colorIndex) {
     MyDebug::Log(fmt::format("[OutfitChanger] set #{}", colorIndex));
+    DyeHairAndBrows(colorIndex);
+}
+
+void OutiftChanger::DyeHairAndBrows(int colorIndex) {
     const engine::Color color = At(hairColorPresets, colorIndex);
     const engine::Color emission = At(hairEmissionPresets, colorIndex);
     for (const auto& hair : hairs) {

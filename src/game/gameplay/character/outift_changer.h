@@ -69,6 +69,7 @@ private:
     void OnCreated() override;
     void CheckWardrobe() const;
     void Wear(const OutfitSet& set);
+    void DyeHairAndBrows(int colorIndex);
     void ColorBrows(engine::Color color, engine::Color emission);
     engine::Routine Blink(bool withDelay);
 

@@ -3,6 +3,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
 #include "game/gameplay/character/face_animations.h"
+#include "game/gameplay/character/outift_changer.h"
 #include "game/gameplay/flow/main_game_manager.h"
 #include "game/gameplay/tools/brows_changer.h"
 #include "game/gameplay/tools/cuter.h"
@@ -155,6 +156,19 @@ TEST_F(Visit, TheClientTurnsSadForGoodAtAFifthOfHerBrows) {
     EXPECT_TRUE(FaceShows("VeryHappyEmotion"));
     Pass(1);
     EXPECT_TRUE(FaceShows("SadEmotion"));
+}
+
+TEST_F(Visit, OnlyAHairColourChosenByNumberIsLogged) {
+    Begin(R"(["Lipstick"])");
+    const auto colouringsLogged = [&] {
+        return std::ranges::count_if(LogLines(),
+                                     [](const std::string& line) { return line.starts_with("[OutfitChanger] set #"); });
+    };
+    const auto before = colouringsLogged();
+    Flow().outfitChanger->SetNewRandomHairAndColor();
+    EXPECT_EQ(colouringsLogged(), before);
+    Flow().outfitChanger->SetNewHairAndColor(0);
+    EXPECT_EQ(colouringsLogged(), before + 1);
 }
 
 TEST_F(Visit, TheHintComesAfterTwoIdleSecondsAndGoesAtATouch) {
