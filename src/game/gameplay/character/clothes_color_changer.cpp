@@ -17,8 +17,8 @@ void ClothesColorChanger::Describe(engine::TypeBuilder<ClothesColorChanger>& typ
     type.Field("_emissionColors", &ClothesColorChanger::_emissionColors);
     type.Field("_debugColor", &ClothesColorChanger::_debugColor);
     type.Check([](const ClothesColorChanger& changer) {
-        if (changer._emissionColors.size() != changer._colors.size()) {
-            throw engine::DataError("_colors and _emissionColors must be lists of the same length");
+        if (changer._emissionColors.size() < changer._colors.size()) {
+            throw engine::DataError("_emissionColors needs an entry for each of _colors");
         }
     });
 }

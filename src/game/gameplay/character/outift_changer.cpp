@@ -89,8 +89,8 @@ void OutiftChanger::CheckWardrobe() const {
     if (std::ranges::all_of(outfitSets, &OutfitSet::disableBrowsLevel)) {
         throw engine::DataError("there is no outfit that shows the brows");
     }
-    if (hairEmissionPresets.size() != hairColorPresets.size()) {
-        throw engine::DataError("hairColorPresets and hairEmissionPresets must be lists of the same length");
+    if (hairEmissionPresets.size() < hairColorPresets.size()) {
+        throw engine::DataError("hairEmissionPresets needs an entry for each of hairColorPresets");
     }
 }
 

@@ -62,14 +62,29 @@ TEST_F(LevelDesign, SettingsThatWouldHangOrCrashTheGameAreRefused) {
 TEST_F(LevelDesign, AWardrobeThatWouldHangTheDrawIsRefused) {
     RegisterGameTypes();
     const std::pair<std::string, const char*> cases[]{
-        {R"("OutiftChanger": {"outfitSets": [{"disableBrowsLevel": true}]})", "no outfit that shows the brows"},
-        {R"("JewelsController": {"_indexesWithEarings": [0, 1, 2, 3, 4, 5]})", "no jewel without earrings"},
+        {R"("components": {"OutiftChanger": {"outfitSets": [{"disableBrowsLevel": true}]}})",
+         "no outfit that shows the brows"},
+        {R"("components": {"JewelsController": {"_indexesWithEarings": [0, 1, 2, 3, 4, 5]}})",
+         "no jewel without earrings"},
+        {R"("components": {"OutiftChanger": {"hairEmissionPresets": ["#000000"]}})",
+         "an entry for each of hairColorPresets"},
+        {R"("edit": {"Outfits/Sundress": {"components": {"ClothesColorChanger": {"_emissionColors": []}}}})",
+         "an entry for each of _colors"},
     };
-    for (const auto& [component, problem] : cases) {
-        const std::string client =
-            R"({"template": "templates/client/visitor.json", "components": {)" + component + "}}";
+    for (const auto& [change, problem] : cases) {
+        const std::string client = R"({"template": "templates/client/visitor.json", )" + change + "}";
         EXPECT_THAT([&] { Spawn(client); }, ThrowsMessage<engine::AssetError>(HasSubstr(problem)));
     }
+}
+
+TEST_F(LevelDesign, EmissionListsMayBeLongerThanTheirColourLists) {
+    RegisterGameTypes();
+    WriteAsset("templates/long_emission_lists.json", R"({"template": "templates/client/visitor.json",
+        "components": {"OutiftChanger": {
+            "hairColorPresets": ["#8A4629"], "hairEmissionPresets": ["#160B07", "#241C0E"]}},
+        "edit": {"Outfits/Sundress": {"components": {"ClothesColorChanger": {
+            "_colors": ["#4FA8F0"], "_emissionColors": ["#0B1822", "#071B19"]}}}}})");
+    EXPECT_NO_THROW(engine::Assets::Load<engine::Template>("templates/long_emission_lists.json"));
 }
 
 }  // namespace
