@@ -5,6 +5,7 @@
 #include "engine/core/files.h"
 #include "support/analytics_event.h"
 #include "support/child_process.h"
+#include "support/loopback_server.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -21,6 +22,16 @@ protected:
             "daysSettings": [{"charTypes": ["Regular", "WithJewelry", "Regular", "Regular"]},
                 {"charTypes": ["Regular"]}, {"charTypes": ["Regular"]}, {"charTypes": ["Regular"]},
                 {"charTypes": ["Regular"]}]})");
+    }
+
+    /// The saved preferences, each as "key=value".
+    std::vector<std::string> Saved() const {
+        const auto saved = nlohmann::json::parse(engine::ReadFile(_folder.Path() / "data" / "prefs.json").value());
+        std::vector<std::string> entries;
+        for (const auto& [key, value] : saved.items()) {
+            entries.push_back(key + "=" + value.dump());
+        }
+        return entries;
     }
 
     void Override(const std::string& settings, std::string_view json) const {
@@ -111,6 +122,44 @@ TEST_F(Launches, AFreshInstallSendsItsEventsInOrderAndTheNextLaunchGoesOn) {
     Play("wait 1\nexpect level 3\n");
     EXPECT_THAT(Those("QKActivityShowPopup|gdpr_|ab_test"), IsEmpty());
     EXPECT_THAT(Those("QKAppsflyerSetUserConsent"), ElementsAre("QKAppsflyerSetUserConsent[false]"));
+}
+
+TEST_F(Launches, AnEraseFoundAtAResumeInTheGameKeepsThePlayerOutForGood) {
+    test::LoopbackServer server;
+    server.Answer("/api/user", test::Reply{.body = R"({"id": "u1"})"});
+    server.Answer("/api/user/u1", test::Reply{.body = R"({"userStatus": "DELETED", "targeting": true})"});
+    Override("ServiceAddresses", R"({"userStorageProduction": ")" + server.Url("/api") + "\"}");
+    Override("SimulatedPhone", R"({"advertisingId": "ad-1"})");
+    const auto removals = [this] { return Those("QKActivityShowPopup\\[\"Data removal\"").size(); };
+    const std::vector<std::string> kept{
+        R"(is_last_position_in_europe=1)",
+        R"(is_user_consent_available=1)",
+        R"(saved_firebase_id="")",
+        R"(saved_idfa="ad-1")",
+        R"(user_id_gdpr="u1")",
+        R"(was_idfa_saved_on_server=1)",
+        R"(was_personal_data_deleted=1)",
+        R"(was_privacy_popups_shown=1)",
+    };
+
+    // Registered at the first start, and erased while the game scene is up. Every resume finds the erase again.
+    Play("dialog ACCEPT\ndialog ACCEPT\nplay 1\nbackground 5\nwait 2\nbackground 5\nbackground 5\nwait 2\n");
+    EXPECT_EQ(removals(), 1);
+    EXPECT_THAT(Saved(), ElementsAreArray(kept));
+
+    for (int start = 0; start < 2; ++start) {
+        Play("wait 2\nbackground 5\nwait 2\nexpect dialog \"Data removal\"\n");
+        EXPECT_EQ(removals(), 1);
+        EXPECT_THAT(Those("QKActivityShowPopup"), SizeIs(1));
+        EXPECT_THAT(Saved(), ElementsAreArray(kept));
+    }
+    std::vector<std::string> requests;
+    for (const test::ServedRequest& request : server.Requests()) {
+        requests.push_back(request.method + " " + request.target);
+    }
+    EXPECT_THAT(requests, Contains("POST /api/user").Times(1));
+    EXPECT_THAT(requests, Contains("GET /api/user/u1").Times(Ge(3)));
+    EXPECT_THAT(requests, Each(AnyOf("POST /api/user", "GET /api/user/u1")));
 }
 
 struct AdSituation {

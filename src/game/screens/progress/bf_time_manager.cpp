@@ -53,7 +53,7 @@ engine::Routine BFTimeManager::QueryServers() {
 
 void BFTimeManager::ProcessNewServerTimestamp(int serverTimestamp, int deviceTimestamp) {
     if (_saved.Int(kDeviceTime).value_or(0) < serverTimestamp) {
-        SecurePlayerPrefs::SetInt(kDeviceTime, serverTimestamp);
+        Store(kDeviceTime, serverTimestamp);
     }
     _serverTimeDelta = SaturatedSeconds(std::int64_t{serverTimestamp} - deviceTimestamp);
     SecurePlayerPrefs::Save();
@@ -63,6 +63,12 @@ void BFTimeManager::ProcessNewServerTimestamp(int serverTimestamp, int deviceTim
         ResetTimeStampForKey(key);
     }
     OnTimeManagerUpdated.Raise();
+}
+
+void BFTimeManager::Store(std::string_view key, int value) const {
+    if (!_isSavingStopped) {
+        SecurePlayerPrefs::SetInt(key, value);
+    }
 }
 
 int BFTimeManager::CurrentUnixTime() const {
@@ -78,7 +84,7 @@ void BFTimeManager::ResetTimeStampForKey(const std::string& key) {
         _delayedResetKeys.push_back(key);
         return;
     }
-    SecurePlayerPrefs::SetInt(GetKeyForTimeStamp(key), CurrentUnixTime());
+    Store(GetKeyForTimeStamp(key), CurrentUnixTime());
     SecurePlayerPrefs::Save();
 }
 
@@ -92,7 +98,7 @@ int BFTimeManager::ElapsedTimeForKey(const std::string& key) const {
 
 void BFTimeManager::ShiftTimestampForKey(int timeInterval, const std::string& key) {
     if (const std::optional<int> timestamp = _saved.Int(GetKeyForTimeStamp(key))) {
-        SecurePlayerPrefs::SetInt(GetKeyForTimeStamp(key), SaturatedSeconds(std::int64_t{*timestamp} + timeInterval));
+        Store(GetKeyForTimeStamp(key), SaturatedSeconds(std::int64_t{*timestamp} + timeInterval));
     }
 }
 

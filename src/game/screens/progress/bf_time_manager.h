@@ -29,6 +29,10 @@ public:
     int CurrentUnixTime() const;
     int CurrentDay() const;
 
+    /// For the rest of the run: stores nothing more. After the player's data has been erased the game must leave the
+    /// store as it was wiped, although it still gains and loses focus.
+    void StopSaving() { _isSavingStopped = true; }
+
     /// Before the clock is ready, it is put off until then.
     void ResetTimeStampForKey(const std::string& key);
     /// -1 before the clock is ready. A timestamp that was never set counts as long ago.
@@ -53,11 +57,13 @@ private:
 
     engine::Routine QueryServers();
     void ProcessNewServerTimestamp(int serverTimestamp, int deviceTimestamp);
+    void Store(std::string_view key, int value) const;
 
     SavedValueReader _saved;
     bool _initialized = false;
     bool _updating = false;
     bool _updated = false;
+    bool _isSavingStopped = false;
     int _serverTimeDelta = 0;
     std::vector<std::string> _delayedResetKeys;
 };

@@ -1,22 +1,25 @@
 #include "sdk/web/privacy/privacy_preferences.h"
 
+#include <tuple>
+
 namespace sdk {
 namespace {
 
 template <class... Types>
-void DeleteAllBut(const SavedValue<Types>&... kept) {
-    const auto deleteAndRestore = [&](const Types&... values) {
-        foundation::CustomPlayerPrefs::DeleteAll();
-        (kept.Set(values), ...);
+engine::Action DeleteAllBut(const SavedValue<Types>&... kept) {
+    engine::Action writeBack = [... kept = kept, values = std::tuple(kept()...)] {
+        std::apply([&](const Types&... value) { (kept.Set(value), ...); }, values);
     };
-    deleteAndRestore(kept()...);
+    foundation::CustomPlayerPrefs::DeleteAll();
+    writeBack();
+    return writeBack;
 }
 
 }  // namespace
 
-void PrivacyPreferences::ClearPlayerPrefs() {
-    DeleteAllBut(UserId, SavedIdfa, SavedFirebaseId, WasPersonalDataDeleted, WasPrivacyPopupsShown,
-                 IsUserConsentAvailable, WasIdfaSavedOnServer, IsLastPositionInEurope);
+engine::Action PrivacyPreferences::ClearPlayerPrefs() {
+    return DeleteAllBut(UserId, SavedIdfa, SavedFirebaseId, WasPersonalDataDeleted, WasPrivacyPopupsShown,
+                        IsUserConsentAvailable, WasIdfaSavedOnServer, IsLastPositionInEurope);
 }
 
 }  // namespace sdk

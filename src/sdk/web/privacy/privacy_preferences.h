@@ -3,6 +3,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/core/delegate.h"
 #include "foundation/prefs/custom_player_prefs.h"
 
 namespace sdk {
@@ -65,8 +66,9 @@ struct PrivacyPreferences {
     static constexpr SavedValue<int> ConsentPopupAcceptClickCount{"consent_popup_accept"};
     static constexpr SavedValue<int> ConsentPopupDenyClickCount{"consent_popup_deny"};
 
-    /// Empties the whole preference store, the game's progress included, but for the ids and flags above.
-    static void ClearPlayerPrefs();
+    /// Empties the whole preference store, the game's progress included, but for the ids and flags above. Gives the
+    /// way to write those back again, as they were, after someone else has wiped the store.
+    static engine::Action ClearPlayerPrefs();
 };
 
 }  // namespace sdk

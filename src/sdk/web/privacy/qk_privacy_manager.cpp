@@ -138,9 +138,12 @@ void QKPrivacyManager::SetUserConsent(bool isConsentAvailable) {
 }
 
 void QKPrivacyManager::TriggerDataDeletingActions() {
-    ClearPlayerPrefs();
+    const engine::Action writeBackKeptValues = ClearPlayerPrefs();
     ShowDataDeletedSystemPopup();
     OnPersonalDataDeletingDetect.Raise();
+    // The game answers by wiping the whole store, which holds its progress beside these. Without them every later
+    // start would take the player for a new one, ask for consent and register them again.
+    writeBackKeptValues();
 }
 
 void QKPrivacyManager::After(float seconds, engine::Action action) {

@@ -117,6 +117,7 @@ private:
     std::string idfa;
     std::string firebaseId;
     bool isNeedShowFirstSystemPopupOnGameFocus = false;
+    bool isDataDeletedPopupShown = false;
     bool isAgreementSendScheduled = false;
     bool isAddUserIDFASendScheduled = false;
     bool isAddFirebaseIdSendScheduled = false;

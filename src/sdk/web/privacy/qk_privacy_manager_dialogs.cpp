@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/platform/device.h"
 #include "sdk/native/bridge/qk_activity.h"
 #include "sdk/web/privacy/qk_privacy_manager.h"
@@ -83,6 +85,10 @@ void QKPrivacyManager::ClickedSecondPopupButton(bool isAcceptButton) {
 }
 
 void QKPrivacyManager::ShowDataDeletedSystemPopup() {
+    // It can never be closed, and each resume finds the erase again.
+    if (std::exchange(isDataDeletedPopupShown, true)) {
+        return;
+    }
     SendDeletedDataPopupAnalytics();
     ShowDialog(kRemovalTitle, kRemovalMessage, {});
 }

@@ -88,6 +88,12 @@ TEST_F(UserStorage, SlowStatusHoldsTheStartHalfASecondAndItsEraseActsOnResume) {
     LeaveAndReturn();
     EXPECT_EQ(erasures, 1);
     EXPECT_EQ(releases, 1);
+
+    // The store is wiped again, under the one dialog that cannot be closed.
+    LeaveAndReturn();
+    EXPECT_EQ(erasures, 2);
+    EXPECT_THAT(CallsOf("QKActivityShowPopup"), testing::SizeIs(1));
+    EXPECT_EQ(phone.OpenDialog()->title, "Data removal");
 }
 
 TEST_F(UserStorage, OnlyAWellFormedReplyCanEraseThePlayer) {
