@@ -1,5 +1,7 @@
 #include "foundation/prefs/custom_player_prefs.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/platform/preferences.h"
@@ -33,7 +35,9 @@ void CustomPlayerPrefs::SetFloat(std::string_view key, float value, bool isSaveI
 }
 
 void CustomPlayerPrefs::SetDouble(std::string_view key, double value, bool isSaveImmediately) {
-    SetString(key, fmt::format(DOUBLE_FORMAT_SPECIFIER, value), isSaveImmediately);
+    // The format spells these "NAN" and "INF", which other readers of the round-trip form do not take.
+    SetString(key, std::isfinite(value) ? fmt::format(DOUBLE_FORMAT_SPECIFIER, value) : RoundTripText(value),
+              isSaveImmediately);
 }
 
 void CustomPlayerPrefs::SetDateTime(std::string_view key, engine::DateTime value, bool isSaveImmediately) {

@@ -17,12 +17,26 @@ TEST_F(TypedPreferences, OnlyAStoredOneIsTrue) {
     EXPECT_FALSE(Prefs::GetBool("k", true));
 }
 
-TEST_F(TypedPreferences, DoublesKeepEveryBit) {
-    Prefs::SetDouble("k", 0.1);
-    EXPECT_EQ(Prefs::GetString("k"), "0.10000000000000001");
-    EXPECT_EQ(Prefs::GetDouble("k"), 0.1);
-    Prefs::SetString("k", "much");
-    EXPECT_EQ(Prefs::GetDouble("k", 7), 7);
+TEST_F(TypedPreferences, DoublesKeepEveryBitAndTheirSpecialValuesAreReadInEitherSpelling) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::pair<double, std::string>> written{
+        {0.1, "0.10000000000000001"}, {kInfinity, "Infinity"}, {-kInfinity, "-Infinity"}, {kNaN, "NaN"}, {-kNaN, "NaN"},
+    };
+    for (const auto& [value, text] : written) {
+        Prefs::SetDouble("k", value);
+        EXPECT_EQ(Prefs::GetString("k"), text);
+        EXPECT_THAT(Prefs::GetDouble("k", 7), testing::NanSensitiveDoubleEq(value)) << text;
+    }
+
+    // As earlier versions wrote them.
+    const std::vector<std::pair<std::string, double>> read{
+        {"INF", kInfinity}, {"-INF", -kInfinity}, {"NAN", kNaN}, {"-NAN", kNaN}, {"much", 7}, {"", 7},
+    };
+    for (const auto& [text, value] : read) {
+        Prefs::SetString("k", text);
+        EXPECT_THAT(Prefs::GetDouble("k", 7), testing::NanSensitiveDoubleEq(value)) << text;
+    }
 }
 
 TEST_F(TypedPreferences, MomentsAreStoredInTheirBinaryForm) {
