@@ -14,7 +14,8 @@ void QKPrivacySettings::Describe(engine::TypeBuilder<QKPrivacySettings>& type) {
     type.Field("developmentSecretKey", &Self::developmentSecretKey);
     type.Field("productionSecretKey", &Self::productionSecretKey);
     type.Field("termsOfUseUri", &Self::termsOfUseUri);
-    type.Field("secondsForSendDataOnServer", &Self::secondsForSendDataOnServer).Range(0, 24 * kHour);
+    // Less would post again at every frame while the server fails.
+    type.Field("secondsForSendDataOnServer", &Self::secondsForSendDataOnServer).Range(1, 24 * kHour);
     type.Field("publisherID", &Self::publisherID);
     type.Field("maxSecondsBeforeEeaLocationResponse", &Self::maxSecondsBeforeEeaLocationResponse).Range(0, kHour);
     type.Field("additionalDelayBeforeFirstGDPRPopup", &Self::additionalDelayBeforeFirstGDPRPopup);

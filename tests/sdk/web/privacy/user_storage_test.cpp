@@ -1,4 +1,5 @@
 #include "sdk/web/privacy/privacy_test.h"
+#include "sdk/web/privacy/qk_privacy_settings.h"
 
 namespace sdk {
 namespace {
@@ -120,6 +121,19 @@ TEST_F(UserStorage, OnlyAWellFormedReplyCanEraseThePlayer) {
     server.Answer("/api/user/u1", {.body = "{}"});
     LeaveAndReturn();
     EXPECT_EQ(erasures, 1);
+}
+
+TEST_F(UserStorage, ARetryPauseUnderASecondIsRefused) {
+    const auto load = [&](const std::string& seconds) {
+        OverrideSettings("QKPrivacySettings", R"({"secondsForSendDataOnServer": )" + seconds + "}");
+        return engine::Assets::LoadSettings<QKPrivacySettings>();
+    };
+    for (const char* seconds : {"0", "0.99", "-1"}) {
+        EXPECT_THAT([&] { load(seconds); }, testing::ThrowsMessage<engine::AssetError>(testing::HasSubstr(
+                                                "secondsForSendDataOnServer: expected a number from 1 to 86400")))
+            << seconds;
+    }
+    EXPECT_NO_THROW(load("1"));
 }
 
 class TermsToken : public test::PrivacyTest {
