@@ -1,6 +1,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/gameplay/character/face_animations.h"
 #include "game/gameplay/character/outift_changer.h"
@@ -8,6 +9,7 @@
 #include "game/gameplay/tools/brows_changer.h"
 #include "game/gameplay/tools/cuter.h"
 #include "game/gameplay/tools/input_events_dispathcer.h"
+#include "game/gameplay/tools/paint_brush.h"
 #include "game/gameplay/tools/pimples_picker.h"
 #include "support/screens_test.h"
 
@@ -104,6 +106,35 @@ TEST_F(Visit, APimpleCountsOnceForEachToolHoweverOftenItIsTouched) {
         HoldOn(pimple, 0.6);
         EXPECT_FLOAT_EQ(Flow().CurrentStageProgress(), onePimple) << "tool " << tool;
         FinishStage();
+    }
+}
+
+TEST_F(Visit, ACleanedPimpleIsGoneWholeAndLaterToolsReachTheSkinUnderIt) {
+    Begin(R"(["PimpleEraser", "PimpleCleaner", "Lipstick"])");
+    const SceneObject& set = engine::Scene::FindFirst<PimplesController>()->Owner();
+    const SceneObject& erased = set.Child(0);
+    const SceneObject& missed = set.Child(1);
+    const SceneObject& untouched = set.Child(2);
+    const auto partsShown = [](const SceneObject& pimple) {
+        return std::ranges::count_if(pimple.GetAllBelow<engine::MeshRenderer>(),
+                                     [](const engine::MeshRenderer* part) { return part->IsEnabled(); });
+    };
+
+    HoldOn(erased, 0.3);
+    FinishStage();
+    HoldOn(erased, 0.3);
+    HoldOn(missed, 0.3);
+    FinishStage();
+    EXPECT_EQ(partsShown(erased), 0);
+    EXPECT_EQ(partsShown(missed), 0);
+    EXPECT_EQ(partsShown(untouched), 2);
+
+    int stamps = 0;
+    engine::Scene::FindFirst<PaintBrush>()->OnPaint.Subscribe([&](engine::Vector2) { ++stamps; });
+    for (const SceneObject* pimple : {&erased, &missed}) {
+        stamps = 0;
+        HoldOn(*pimple, 0.3);
+        EXPECT_GT(stamps, 0) << pimple->Name();
     }
 }
 
