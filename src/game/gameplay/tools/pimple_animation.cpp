@@ -11,6 +11,23 @@ void PimpleAnimation::Describe(engine::TypeBuilder<PimpleAnimation>& type) {
     type.Field("animationSpeed", &PimpleAnimation::animationSpeed).Range(0.01, 1000);
 }
 
+engine::Routine PimpleAnimation::RemovePimpleTopC() {
+    _isTopRemoved = true;
+    return FadeOut(pimpleTop);
+}
+
+engine::Routine PimpleAnimation::RemovePimpleBottomC() {
+    _isBottomRemoved = true;
+    return FadeOut(pimpleBottom);
+}
+
+void PimpleAnimation::RemoveWhatIsLeft() {
+    if (!_isTopRemoved) {
+        RemovePimpleTop();
+    }
+    RemovePimpleBottom();
+}
+
 engine::Routine PimpleAnimation::FadeOut(engine::Ref<engine::MeshRenderer> part) const {
     const engine::Color startColor = part->OwnMaterial()->GetColor();
     for (float t = 0.0f; t < 1.0f;) {

@@ -15,8 +15,12 @@ public:
 
     void RemovePimpleTop() { Start(RemovePimpleTopC()); }
     void RemovePimpleBottom() { Start(RemovePimpleBottomC()); }
-    engine::Routine RemovePimpleTopC() { return FadeOut(pimpleTop); }
-    engine::Routine RemovePimpleBottomC() { return FadeOut(pimpleBottom); }
+    engine::Routine RemovePimpleTopC();
+    engine::Routine RemovePimpleBottomC();
+    /// The base, and the top too when the eraser missed it: no top may be left floating over clear skin.
+    void RemoveWhatIsLeft();
+    /// Both parts are gone or going, so nothing of the pimple is left to touch.
+    bool IsGone() const { return _isTopRemoved && _isBottomRemoved; }
 
 private:
     engine::Routine FadeOut(engine::Ref<engine::MeshRenderer> part) const;
@@ -25,6 +29,9 @@ private:
     engine::Ref<engine::MeshRenderer> pimpleBottom;
     /// Fades a second.
     float animationSpeed = 1.0f;
+
+    bool _isTopRemoved = false;
+    bool _isBottomRemoved = false;
 };
 
 }  // namespace game

@@ -21,7 +21,7 @@ bool PimpleEraser::Affect() {
         return false;
     }
     auto& pimple = hit->collider->Owner().Require<PimpleAnimation>();
-    eraserMode == Mode::Eraser ? pimple.RemovePimpleTop() : pimple.RemovePimpleBottom();
+    eraserMode == Mode::Eraser ? pimple.RemovePimpleTop() : pimple.RemoveWhatIsLeft();
     hit->collider->SetEnabled(false);
     affectedPimples.push_back(hit->collider);
     OnErase.Raise();
@@ -31,7 +31,8 @@ bool PimpleEraser::Affect() {
 
 void PimpleEraser::OnPutAway() {
     for (const auto& collider : std::exchange(affectedPimples, {})) {
-        if (collider) {
+        // A pimple that is no longer seen must not stand in the way of the tools that come after.
+        if (collider && !collider->Owner().Require<PimpleAnimation>().IsGone()) {
             collider->SetEnabled(true);
         }
     }

@@ -8,7 +8,8 @@
 
 namespace game {
 
-/// The effect of both pimple tools. Each treats a pimple once, until the tool is put away.
+/// The effect of both pimple tools. Each treats a pimple once, until the tool is put away. The cleaner takes whatever
+/// is left of a pimple, which is then out of reach of every later tool.
 class PimpleEraser final : public BrushAffector {
 public:
     enum class Mode { Eraser, Cleaner };
@@ -17,7 +18,7 @@ public:
     friend void DescribeEnum(engine::TypeBuilder<Mode>& type);
 
     bool Affect() override;
-    /// Gives the treated pimples their colliders back, for the other tool.
+    /// Gives the treated pimples that are still to be seen their colliders back, for the other tool.
     void OnPutAway() override;
 
     engine::Event<> OnErase;

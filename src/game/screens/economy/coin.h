@@ -16,6 +16,8 @@ public:
     /// Lets the coin ripen after its current ripening time.
     void ActivateCoinOutside();
     bool IsRipe() const { return _coinsReady; }
+    /// What the coin pays when it is taken next.
+    int Income() const { return _income; }
 
     /// Raised when a coin ripens, or a ripe one announces itself again.
     static inline engine::Event<> OnCoinAppeared;

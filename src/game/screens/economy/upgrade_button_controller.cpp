@@ -52,12 +52,12 @@ void UpgradeButtonController::Refresh(UpgradeType upgradeType, bool isUpgradeScr
         TakePartInVideoDraw();
     }
     if (_isThisButtonVideoUpgrade && sdk::BFVL::IsUpgradeRewardEnabled()) {
-        Type = UpgradeButtonType::Video;
+        SwitchTo(UpgradeButtonType::Video);
         SetShown(sdk::BFVL::IsRewardedVideoAvailable(), isUpgradeScreenActive);
         return;
     }
 
-    Type = UpgradeButtonType::Money;
+    SwitchTo(UpgradeButtonType::Money);
     Price = UpgradeSettings::Instance().GetPrice(upgradeType);
     const bool isAffordable = Progress().Money() >= Price;
     if (isAffordable) {
@@ -68,9 +68,12 @@ void UpgradeButtonController::Refresh(UpgradeType upgradeType, bool isUpgradeScr
 
 void UpgradeButtonController::TakePartInVideoDraw() {
     _isThisButtonVideoUpgrade = RandomVideoUpgrade-- == 0;
-    if (_isThisButtonVideoUpgrade) {
-        VideoUpgradeHasBeenDefined = true;
-        // The coin form has to go before the video form comes.
+    VideoUpgradeHasBeenDefined = VideoUpgradeHasBeenDefined || _isThisButtonVideoUpgrade;
+}
+
+void UpgradeButtonController::SwitchTo(UpgradeButtonType type) {
+    if (std::exchange(Type, type) != type) {
+        // One form has to go before the other comes. A button that keeps its form keeps still.
         Disappear();
     }
 }
@@ -111,7 +114,8 @@ void UpgradeButtonController::UpdateButtonState() {
 }
 
 void UpgradeButtonController::Reset() {
-    if (std::exchange(_isThisButtonVideoUpgrade, false)) {
+    // Only the video form goes with the offer; a group that showed its price while video rewards are off keeps it.
+    if (std::exchange(_isThisButtonVideoUpgrade, false) && Type == UpgradeButtonType::Video) {
         Disappear();
     }
 }

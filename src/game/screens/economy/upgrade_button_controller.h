@@ -32,7 +32,7 @@ public:
     /// `callback` runs only if the button was shown.
     void Disappear(engine::Action callback = {});
     void UpdateButtonState();
-    /// Gives up the video offer.
+    /// Gives up the video offer, and hides the button when it showed that offer.
     void Reset();
 
     /// Raised at every refresh of a group that the player can afford.
@@ -47,6 +47,7 @@ public:
 
 private:
     void TakePartInVideoDraw();
+    void SwitchTo(UpgradeButtonType type);
     void SetShown(bool isShown, bool isUpgradeScreenActive);
 
     static inline int _prevRandomVideoUpgrade = -1;

@@ -1,13 +1,17 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/gameplay/character/face_animations.h"
 #include "game/gameplay/character/outift_changer.h"
 #include "game/gameplay/flow/main_game_manager.h"
 #include "game/gameplay/tools/brows_changer.h"
+#include "game/gameplay/tools/brush_mover.h"
 #include "game/gameplay/tools/cuter.h"
+#include "game/gameplay/tools/hints.h"
 #include "game/gameplay/tools/input_events_dispathcer.h"
+#include "game/gameplay/tools/paint_brush.h"
 #include "game/gameplay/tools/pimples_picker.h"
 #include "support/screens_test.h"
 
@@ -104,6 +108,127 @@ TEST_F(Visit, APimpleCountsOnceForEachToolHoweverOftenItIsTouched) {
         HoldOn(pimple, 0.6);
         EXPECT_FLOAT_EQ(Flow().CurrentStageProgress(), onePimple) << "tool " << tool;
         FinishStage();
+    }
+}
+
+TEST_F(Visit, ACleanedPimpleIsGoneWholeAndLaterToolsReachTheSkinUnderIt) {
+    Begin(R"(["PimpleEraser", "PimpleCleaner", "Lipstick"])");
+    const SceneObject& set = engine::Scene::FindFirst<PimplesController>()->Owner();
+    const SceneObject& erased = set.Child(0);
+    const SceneObject& missed = set.Child(1);
+    const SceneObject& untouched = set.Child(2);
+    const auto partsShown = [](const SceneObject& pimple) {
+        return std::ranges::count_if(pimple.GetAllBelow<engine::MeshRenderer>(),
+                                     [](const engine::MeshRenderer* part) { return part->IsEnabled(); });
+    };
+
+    HoldOn(erased, 0.3);
+    FinishStage();
+    HoldOn(erased, 0.3);
+    HoldOn(missed, 0.3);
+    FinishStage();
+    EXPECT_EQ(partsShown(erased), 0);
+    EXPECT_EQ(partsShown(missed), 0);
+    EXPECT_EQ(partsShown(untouched), 2);
+
+    int stamps = 0;
+    engine::Scene::FindFirst<PaintBrush>()->OnPaint.Subscribe([&](engine::Vector2) { ++stamps; });
+    for (const SceneObject* pimple : {&erased, &missed}) {
+        stamps = 0;
+        HoldOn(*pimple, 0.3);
+        EXPECT_GT(stamps, 0) << pimple->Name();
+    }
+}
+
+float Distance(engine::Color a, engine::Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+/// The times, in seconds from the first frame watched, at which a material's colour rose past half the way from its
+/// colour at rest to the farthest it went.
+std::vector<double> PulseRises(test::HeadlessEngine& game, const engine::Material& material, engine::Color atRest,
+                               double seconds) {
+    std::vector<float> away;
+    for (double time = 0.0; time < seconds; time += test::HeadlessEngine::kFrameSeconds) {
+        game.Step();
+        away.push_back(Distance(material.GetColor(), atRest));
+    }
+    const float farthest = std::ranges::max(away);
+    std::vector<double> rises;
+    for (std::size_t frame = 1; frame < away.size() && farthest > 0.05f; ++frame) {
+        if (away[frame - 1] < farthest / 2 && away[frame] >= farthest / 2) {
+            rises.push_back(static_cast<double>(frame) * test::HeadlessEngine::kFrameSeconds);
+        }
+    }
+    return rises;
+}
+
+TEST_F(Visit, EachPimpleStagePulsesItsOwnPartUntilTheNextStage) {
+    const auto top = engine::Assets::Load<engine::Material>("materials/pimple_top.json");
+    const auto bottom = engine::Assets::Load<engine::Material>("materials/pimple_bottom.json");
+    const engine::Color topAtRest = top->GetColor();
+    const engine::Color bottomAtRest = bottom->GetColor();
+    Begin(R"(["PimpleEraser", "PimpleCleaner", "Lipstick"])");
+
+    // Once in 2.4 seconds, while the stage that treats the part lasts.
+    const auto expectPulses = [](const std::vector<double>& rises) {
+        EXPECT_GE(rises.size(), 2U);
+        for (std::size_t i = 1; i < rises.size(); ++i) {
+            EXPECT_NEAR(rises[i] - rises[i - 1], 2.4, 1.5 * kFrameSeconds);
+        }
+    };
+    expectPulses(PulseRises(*this, *top, topAtRest, 5.0));
+    EXPECT_EQ(bottom->GetColor(), bottomAtRest);
+
+    FinishStage();
+    EXPECT_EQ(top->GetColor(), topAtRest);
+    EXPECT_THAT(PulseRises(*this, *top, topAtRest, 3.0), ::testing::IsEmpty());
+    expectPulses(PulseRises(*this, *bottom, bottomAtRest, 5.0));
+
+    FinishStage();
+    EXPECT_EQ(bottom->GetColor(), bottomAtRest);
+    EXPECT_THAT(PulseRises(*this, *bottom, bottomAtRest, 3.0), ::testing::IsEmpty());
+    EXPECT_EQ(top->GetColor(), topAtRest);
+}
+
+TEST_F(Visit, TheEyeHintsFollowTheFingerAcrossTheFaceAndGoWithIt) {
+    Begin(R"(["EyeShader", "EyeLiner", "Lipstick"])");
+    const engine::SceneObject& hints = engine::Scene::FindFirst<Hints>()->Owner();
+    const auto shown = [&] {
+        std::string names;
+        for (const char* hint : {"LeftEye", "RightEye", "LeftEyeline", "RightEyeline", "Mouth"}) {
+            names += hints.Find(hint)->IsActiveSelf() ? std::string(hint) + " " : "";
+        }
+        return names;
+    };
+    const auto pixelAside = [](float metres) {
+        const engine::Vector3 centre = engine::Scene::FindFirst<BrushMover>()->CenterPointPosition();
+        return engine::Vector2(engine::Camera::Main()->WorldToScreenPoint(centre + engine::Vector3(metres, 0, 0)));
+    };
+    // Her right is the side of larger x.
+    for (const std::string part : {"Eye", "Eyeline"}) {
+        engine::Input::Current().QueueDown(pixelAside(0.08f));
+        Step(2);
+        EXPECT_EQ(shown(), "Right" + part + " ");
+        for (int frame = 0; frame < 10; ++frame) {
+            engine::Input::Current().QueueMove(pixelAside(0.08f - 0.016f * static_cast<float>(frame)));
+            Step();
+        }
+        EXPECT_EQ(shown(), "Left" + part + " ");
+        engine::Input::Current().QueueUp(pixelAside(-0.08f));
+        Step(2);
+        EXPECT_EQ(shown(), "");
+
+        // A stage that ends under the finger takes its hint along.
+        engine::Input::Current().QueueDown(pixelAside(-0.08f));
+        Step(2);
+        EXPECT_EQ(shown(), "Left" + part + " ");
+        Flow().SetCurrentStageProgress(1.0f);
+        Flow().GoToNextStage();
+        Step(2);
+        EXPECT_EQ(shown(), "");
+        engine::Input::Current().QueueUp(pixelAside(-0.08f));
+        Pass(1.5);
     }
 }
 

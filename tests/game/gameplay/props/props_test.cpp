@@ -1,6 +1,11 @@
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/fog.h"
 #include "game/game_types.h"
+#include "game/gameplay/flow/main_game_manager.h"
 #include "game/gameplay/props/object_pool.h"
+#include "game/gameplay/tools/brush_mover.h"
+#include "game/screens/ui/ui_manager.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -50,6 +55,83 @@ TEST_F(Props, OnlyThreeQuickTapsInTheAreaAreATripleTap) {
         Pass(1);
         EXPECT_EQ(std::ranges::count(LogLines(), "Tripple tap"), triples) << gap << " " << x;
     }
+}
+
+class CameraMoves : public Props {
+protected:
+    CameraMoves() { Spawn(R"({"components": {"Fog": {"density": 0.01}}})"); }
+
+    engine::Camera& SpawnCamera(const std::string& settings) {
+        return Spawn(R"({"components": {"Camera": {"orthographicSize": 0.5}, "CameraProjectionChange": {)" + settings +
+                     "}}}")
+            .Require<engine::Camera>();
+    }
+};
+
+TEST_F(CameraMoves, TheBlendRunsToItsCutThenSnapsAndARequestMeanwhileIsDropped) {
+    const engine::Matrix4 flatMatrix =
+        Spawn(R"({"components": {"Camera": {"orthographicSize": 0.5, "orthographic": true}}})")
+            .Require<engine::Camera>()
+            .ProjectionMatrix();
+    for (const auto [cutTime, seconds] : {std::pair{"1", 2.0}, {"0.5", 1.0}}) {
+        engine::Camera& camera = SpawnCamera(std::string(R"("ProjectionChangeTime": 2, "_cutTime": )") + cutTime);
+        const engine::Matrix4 roomMatrix = camera.ProjectionMatrix();
+        MainGameManager::OnChangeCamera.Raise();
+        const double start = Clock().Seconds();
+        std::optional<engine::Matrix4> earlyBlend;
+        bool isAskedAgain = false;
+        while (!camera.IsOrthographic() && Clock().Seconds() - start < 2 * seconds) {
+            Step();
+            const double elapsed = Clock().Seconds() - start;
+            if (elapsed > seconds / 8 && !earlyBlend) {
+                earlyBlend = camera.ProjectionMatrix();
+            }
+            if (elapsed > seconds / 2 && !std::exchange(isAskedAgain, true)) {
+                MainGameManager::OnChangeCamera.Raise();
+            }
+        }
+        EXPECT_NEAR(Clock().Seconds() - start, seconds, 2 * kFrameSeconds) << cutTime;
+        ASSERT_TRUE(earlyBlend);
+        EXPECT_NE(*earlyBlend, roomMatrix) << cutTime;
+        EXPECT_NE(*earlyBlend, flatMatrix) << cutTime;
+        EXPECT_EQ(camera.ProjectionMatrix(), flatMatrix) << cutTime;
+
+        Pass(2 * seconds);
+        EXPECT_TRUE(camera.IsOrthographic()) << cutTime;
+        camera.Owner().Destroy();
+        Step();
+    }
+}
+
+TEST_F(CameraMoves, AHeldToolZoomsTheCloseUpEasingOut) {
+    const engine::Camera& camera = SpawnCamera(R"("_defaultOrthoSize": 0.5, "_tapOrthoSize": 0.4, "_zoomTime": 0.2)");
+    for (const auto [event, from, to] :
+         {std::tuple{&BrushMover::OnTapEvent, 0.5f, 0.4f}, {&BrushMover::OnTapReleaseEvent, 0.4f, 0.5f}}) {
+        event->Raise();
+        Pass(0.1);
+        // Past the halfway mark at half the time, as a sine's first quarter is.
+        EXPECT_NEAR((camera.OrthographicSize() - from) / (to - from), std::sin(std::numbers::pi / 4), 0.06);
+        Pass(0.15);
+        EXPECT_FLOAT_EQ(camera.OrthographicSize(), to);
+    }
+}
+
+TEST_F(CameraMoves, LeavingTheUpgradeViewCallsBackAtThreeQuartersOfTheFlight) {
+    const engine::Camera& camera = SpawnCamera(R"("_rotationTime": 1, "_mainCameraPosition": [0, 1, -3],
+        "_upgradeCameraPosition": [0, 3, -5], "_upgradeFogDensity": 0.05)");
+    UIManager::OnUpgradeRoomActivate.Raise();
+    Pass(1.1);
+    EXPECT_FLOAT_EQ(engine::Fog::OfScene()->Density(), 0.05f);
+
+    bool isCalledBack = false;
+    UIManager::OnUpgradeRoomDeactivate.Raise([&] { isCalledBack = true; });
+    Pass(0.72);
+    EXPECT_FALSE(isCalledBack);
+    Pass(0.05);
+    EXPECT_TRUE(isCalledBack);
+    Pass(0.3);
+    EXPECT_EQ(camera.GetTransform().Position(), engine::Vector3(0, 1, -3));
+    EXPECT_FLOAT_EQ(engine::Fog::OfScene()->Density(), 0.01f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "game/screens/economy/coin.h"
 #include "game/screens/economy/coins_handler.h"
 #include "game/screens/economy/upgrade_button_controller.h"
+#include "sdk/ads/hub/bfvl.h"
 #include "support/screens_test.h"
 
 namespace game {
@@ -29,6 +30,9 @@ protected:
         }
         return steps;
     }
+
+    /// The controls of the upgrade buttons, in the order in which the groups are refreshed.
+    static constexpr std::array kGroupNames = {"Tables", "Floor", "RelaxPlace", "Cupboard", "Light"};
 
     void EnterRoomWith(int money) {
         Progress().SetMoney(money);
@@ -91,10 +95,71 @@ TEST_F(UpgradesTest, ARipeCoinRaisesTheBadgeAndPaysOnceInTheRoom) {
     EXPECT_NE(engine::Scene::FindObject("Badge"), nullptr);
     EnterRoomWith(0);
     const Coin& coin = Find("Coin0").Require<Coin>();
+    const int income = coin.Income();
     Touch(engine::Camera::Main()->WorldToScreenPoint(coin.GetTransform().Position()), 2);
     Pass(2.0);
-    EXPECT_THAT(Progress().Money(), ::testing::AllOf(::testing::Ge(10), ::testing::Le(20)));
+    EXPECT_THAT(income, ::testing::AllOf(::testing::Ge(10), ::testing::Le(20)));
+    EXPECT_EQ(Progress().Money(), income);
     EXPECT_FALSE(coin.IsRipe());
+}
+
+TEST_F(UpgradesTest, WithoutVideoRewardsTheOtherButtonsStayPutWhileAPurchaseDrawsTheOffersAnew) {
+    sdk::BFVL::AbTestData()->upgradeRewardSettings = std::nullopt;
+    EnterRoomWith(100000);
+    for (int purchase = 0; purchase < 3; ++purchase) {
+        const std::string bought = Offer("Buy");
+        Tap(bought);
+        std::set<std::string> hidden;
+        for (int frame = 0; frame < 300; Step(), ++frame) {
+            for (const char* group : kGroupNames) {
+                const std::string offer = std::string("Buy") + group;
+                if (offer != bought && !PointOf(offer)) {
+                    hidden.insert(offer);
+                }
+            }
+        }
+        EXPECT_THAT(hidden, ::testing::IsEmpty()) << "after buying at " << bought;
+        EXPECT_EQ(StepsBought(), purchase + 1);
+    }
+}
+
+TEST_F(UpgradesTest, TheVideoGoesToTheDrawnGroupAndNotTwiceInARowWhileThereIsAChoice) {
+    EnterRoomWith(0);
+    for (const int complete : {0, 3, 4}) {
+        std::vector<std::string> upgradable;
+        for (std::size_t group = 0; group < kUpgradeTypes.size(); ++group) {
+            SaveLevel(kUpgradeTypes[group], static_cast<int>(group) < complete ? 3 : 0);
+            if (static_cast<int>(group) >= complete) {
+                upgradable.push_back(std::string("Watch") + kGroupNames[group]);
+            }
+        }
+        int previous = -1;
+        for (int recount = 0; recount < 12; ++recount) {
+            Screens().RecountUpgradesState();
+            const int draw = UpgradeButtonController::RandomVideoUpgrade;
+            ASSERT_THAT(draw, ::testing::AllOf(::testing::Ge(0), ::testing::Lt(std::ssize(upgradable))));
+            if (upgradable.size() > 1) {
+                EXPECT_NE(draw, previous) << complete << " groups complete";
+            }
+            previous = draw;
+            Pass(1.5);
+            EXPECT_EQ(Offer("Watch"), upgradable[static_cast<std::size_t>(draw)]) << complete << " groups complete";
+        }
+    }
+}
+
+TEST_F(UpgradesTest, TheBadgeIsRaisedAnewOnlyWhenMoreUpgradesAreAffordableThanEverBefore) {
+    // The cheapest steps cost 100, 150, 200, 250 and 300.
+    const struct {
+        int money;
+        bool isBadgeRaisedAnew;
+    } recounts[] = {{210, true}, {160, false}, {210, false}, {260, true}, {0, false}, {260, false}, {1000, true}};
+    for (const auto& recount : recounts) {
+        Progress().SetMoney(recount.money);
+        Progress().SetUserNotifiedUpgrade(true);
+        UpgradeButtonController::RecountUpgrades();
+        EXPECT_EQ(Progress().UserNotifiedUpgrade(), !recount.isBadgeRaisedAnew) << recount.money;
+    }
 }
 
 TEST_F(UpgradesTest, BurstsBeyondThePoolAllPayAndTheBalanceStopsAtItsLargestValue) {
