@@ -28,8 +28,9 @@ int Code(AdKind kind) {
     return static_cast<int>(kind);
 }
 
+/// Ads may be shown between two frames, as on the return from the background.
 double Now() {
-    return engine::Time::Now(engine::TimeBase::Real);
+    return engine::Time::StartOfWait(engine::TimeBase::Real);
 }
 
 void Require(bool holds, std::string_view what) {

@@ -70,7 +70,7 @@ inline Wait WaitSeconds(double seconds) {
 }
 
 inline Wait WaitRealSeconds(double seconds) {
-    return {.base = TimeBase::Real, .until = Time::Now(TimeBase::Real) + seconds};
+    return {.base = TimeBase::Real, .until = Time::StartOfWait(TimeBase::Real) + seconds};
 }
 
 /// Does not wait at all when the condition already holds; else it is tested once a frame.

@@ -30,6 +30,9 @@ public:
 
     /// Real time read afresh, for hooks that run between frames, as on the return from the background.
     static double SinceStartup() { return Current()._clock.Seconds() - Current()._startedAt; }
+    /// The moment from which a wait that is set now is measured. Real time is read afresh: a wait set between two
+    /// frames, as on the return from the background, would otherwise count the time spent away as waited.
+    static double StartOfWait(TimeBase base) { return base == TimeBase::Game ? Now() : SinceStartup(); }
 
     static void SetScale(float scale);
 

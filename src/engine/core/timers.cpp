@@ -34,7 +34,7 @@ TimerHandle Timers::After(const Object* target, double seconds, TimeBase base, A
     auto call = std::make_shared<TimedCall>(TimedCall{
         .action = std::move(action),
         .base = base,
-        .dueAt = Time::Now(base) + seconds,
+        .dueAt = Time::StartOfWait(base) + seconds,
         .askedInFrame = Time::FrameCount(),
     });
     if (target != nullptr) {

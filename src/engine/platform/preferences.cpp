@@ -83,7 +83,7 @@ void Preferences::WriteBehind() {
 
 void Preferences::MarkChanged() {
     if (!_saveAt) {
-        _saveAt = Time::Now(TimeBase::Real) + kWriteBehindSeconds;
+        _saveAt = Time::StartOfWait(TimeBase::Real) + kWriteBehindSeconds;
     }
 }
 

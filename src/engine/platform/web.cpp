@@ -73,7 +73,7 @@ Task<std::optional<WebResponse>> Web::Send(const WebRequest& request, const Canc
 Task<std::optional<WebResponse>> Web::Begin(const WebRequest& request, const CancellationToken& token) {
     Exchange exchange{.token = token};
     if (request.timeoutSeconds) {
-        exchange.deadline = Time::Now(TimeBase::Real) + *request.timeoutSeconds;
+        exchange.deadline = Time::StartOfWait(TimeBase::Real) + *request.timeoutSeconds;
     }
 
     const std::optional<WebAddress> address = WebAddress::Parse(request.url);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "foundation/assets/resources.h"
 #include "foundation/container/fluent_descriptor.h"
 
@@ -35,9 +37,11 @@ public:
         return *this;
     }
 
-    /// Registers the instance that was set, or else the type's constructors, in place of the resource.
+    /// Registers the instance that was set in place of the resource. Without one, an asset is constructed, while an
+    /// object or a component is refused when the descriptor is applied: constructed, it would be on no scene object.
     SceneFluentDescriptor& SetUseInstance() {
         this->_factory = {};
+        _usesInstance = true;
         return *this;
     }
 
@@ -58,9 +62,16 @@ private:
         bool _instantiate = true;
     };
 
-    void Build() override { this->_implementationType = &engine::TypeOf<T>(); }
+    void Build() override {
+        this->_implementationType = &engine::TypeOf<T>();
+        if (kIsScenePart<T> && _usesInstance && this->_instance.IsNull()) {
+            throw engine::ArgumentError(fmt::format("Cannot use an instance of implementation type '{}': none was set.",
+                                                    this->_implementationType->FullName()));
+        }
+    }
 
     std::shared_ptr<Source> _source = std::make_shared<Source>();
+    bool _usesInstance = false;
 };
 
 template <class T>

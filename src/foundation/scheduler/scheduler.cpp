@@ -1,5 +1,7 @@
 #include "foundation/scheduler/scheduler.h"
 
+#include "engine/core/main_loop.h"
+
 namespace foundation {
 
 void Scheduler::ScheduleMethod(const SchedulerTarget& target, const Callback& selector, float pInterval,
@@ -13,6 +15,7 @@ void Scheduler::ScheduleMethod(const SchedulerTarget& target, const Callback& se
                                pInterval);
         task->Interval = pInterval;
         task->Elapsed = 0.0f;
+        MarkStart(*task);
     }
 }
 
@@ -37,14 +40,27 @@ void Scheduler::OnFrame() {
     ApplyChanges();
     const float scaled = engine::Time::Delta();
     const float unscaled = engine::Time::Delta(engine::TimeBase::Real);
+    const double realNow = engine::Time::Now(engine::TimeBase::Real);
     for (const TaskPointer& task : schedulers) {
-        if (task->CustomUpdate(task->IsNeedUnscaledDeltaTime ? unscaled : scaled)) {
+        float step = task->IsNeedUnscaledDeltaTime ? unscaled : scaled;
+        if (const std::optional<double> start = std::exchange(task->countsFrom, std::nullopt)) {
+            step = static_cast<float>(std::max(realNow - *start, 0.0));
+        }
+        if (task->CustomUpdate(step)) {
             UnscheduleTask(task);
         }
     }
 }
 
+void Scheduler::MarkStart(SchedulerTask& task) {
+    // Another thread cannot read the main loop's clock; its task counts from the step that takes it in.
+    if (task.IsNeedUnscaledDeltaTime && engine::MainLoop::IsMainThread()) {
+        task.countsFrom = engine::Time::StartOfWait(engine::TimeBase::Real);
+    }
+}
+
 Scheduler::TaskPointer Scheduler::Add(SchedulerTask task) {
+    MarkStart(task);
     const std::scoped_lock lock(_addListMutex);
     return addList.emplace_back(std::make_shared<SchedulerTask>(std::move(task)));
 }
@@ -52,6 +68,11 @@ Scheduler::TaskPointer Scheduler::Add(SchedulerTask task) {
 void Scheduler::ApplyChanges() {
     {
         const std::scoped_lock lock(_addListMutex);
+        for (const TaskPointer& task : addList) {
+            if (task->IsNeedUnscaledDeltaTime && !task->countsFrom) {
+                task->countsFrom = engine::Time::Now(engine::TimeBase::Real);
+            }
+        }
         std::ranges::move(addList, std::back_inserter(schedulers));
         addList.clear();
     }
@@ -73,7 +94,9 @@ std::vector<Scheduler::TaskPointer> Scheduler::TasksOf(const SchedulerTarget& ta
 
 void Scheduler::SetPaused(const SchedulerTarget& target, const Callback* selector, bool isPaused) {
     for (const TaskPointer& task : TasksOf(target, selector)) {
-        task->Paused = isPaused;
+        if (std::exchange(task->Paused, isPaused) && !isPaused) {
+            MarkStart(*task);
+        }
     }
 }
 

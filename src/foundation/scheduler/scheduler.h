@@ -35,6 +35,8 @@ public:
 private:
     void OnFrame() override;
 
+    /// A task on real time counts from now, though the frame's clock may be older.
+    static void MarkStart(SchedulerTask& task);
     TaskPointer Add(SchedulerTask task);
     void ApplyChanges();
     /// Active and queued tasks; with a null `selector`, all of the target's.

@@ -53,6 +53,9 @@ struct SchedulerTask {
     bool AutoRemove;
     bool Paused = false;
     bool IsNeedUnscaledDeltaTime;
+    /// For a task on real time that began, began over or went on since the scheduler's last step: the real moment it
+    /// did, from which its next tick counts in place of the whole frame's step.
+    std::optional<double> countsFrom;
 };
 
 }  // namespace foundation

@@ -37,6 +37,28 @@ public:
     int count = 0;
 };
 
+/// Sets a wait of each kind on real time as the application comes back from the background.
+class Resumer final : public Component {
+public:
+    static constexpr double kSeconds = 0.5;
+
+    void OnPause(bool isPaused) override {
+        if (isPaused) {
+            return;
+        }
+        CallAfter(kSeconds, [this] { ended.emplace_back("call"); }, TimeBase::Real);
+        Start(NoteAfterWait());
+        Delay(kSeconds).OnCompleted([this] { ended.emplace_back("delay"); });
+    }
+
+    Routine NoteAfterWait() {
+        co_await WaitRealSeconds(kSeconds);
+        ended.emplace_back("routine");
+    }
+
+    std::vector<std::string> ended;
+};
+
 class Waiting : public test::EngineTest {
 protected:
     Ref<Runner> runner = Scene::Create("Thing").Add<Runner>();
@@ -100,6 +122,19 @@ TEST_F(Waiting, GameTimeSkipsTheBackgroundAndTakesNoLongSteps) {
     Clock().Advance(5);
     Step();
     EXPECT_FLOAT_EQ(Time::Delta(), 1.0f / 3.0f);
+}
+
+TEST_F(Waiting, RealTimeWaitsSetOnTheReturnFromTheBackgroundLastTheirWholeLength) {
+    const Ref<Resumer> resumer = Scene::Create("Resumer").Add<Resumer>();
+    Step();
+    App().SetPaused(true);
+    Clock().Advance(100);
+    App().SetPaused(false);
+
+    Step(29);
+    EXPECT_THAT(resumer->ended, ::testing::IsEmpty());
+    Step(2);
+    EXPECT_THAT(resumer->ended, ::testing::UnorderedElementsAre("call", "routine", "delay"));
 }
 
 Task<int> DoubleLater(Task<int> input, CancellationToken token) {

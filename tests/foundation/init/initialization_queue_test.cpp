@@ -9,6 +9,7 @@ namespace {
 
 using engine::LogLevel;
 using engine::Scene;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
@@ -98,6 +99,14 @@ TEST_F(Initialization, ASceneServiceIsCopiedFromItsTemplateForEachInstance) {
 
     EXPECT_NE(Services::GetService<Door>()->bell.Get(), Services::GetService<Bell>().get());
     EXPECT_EQ(Scene::FindAll<Bell>().size(), 2u);
+}
+
+TEST_F(Initialization, AComponentToBeUsedAsItsInstanceIsRefusedWithoutOne) {
+    EXPECT_THAT([] { Services::CreateSceneService<Bell>().BindTo<Bell>().SetUseInstance().Apply(); },
+                ThrowsMessage<engine::ArgumentError>(AllOf(HasSubstr("Cannot use an instance of implementation type '"),
+                                                           HasSubstr("Bell': none was set."))));
+    EXPECT_FALSE(Services::GetService<Bell>());
+    EXPECT_TRUE(Scene::FindAll<Bell>().empty());
 }
 
 TEST_F(Initialization, ASceneInstanceIsNoneOnceItIsDestroyed) {

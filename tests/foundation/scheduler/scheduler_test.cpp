@@ -67,6 +67,26 @@ TEST_F(Scheduling, PausedTaskKeepsItsTime) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(Scheduling, RealTimeTasksSetOrResumedOnTheReturnFromTheBackgroundWaitTheirWholeDelay) {
+    int resumedCalls = 0;
+    scheduler.CallMethodWithDelay(this, [&] { ++resumedCalls; }, 1.0f, true);
+    Pass(0.25);
+    scheduler.PauseAllMethodForTarget(this);
+    App().SetPaused(true);
+    Clock().Advance(100);
+    App().SetPaused(false);
+    scheduler.CallMethodWithDelay(this, count, 0.5f, true);
+    scheduler.UnpauseAllMethodForTarget(this);
+
+    Pass(0.45);
+    EXPECT_EQ(calls, 0);
+    Pass(0.1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(resumedCalls, 0);
+    Pass(0.25);
+    EXPECT_EQ(resumedCalls, 1);
+}
+
 TEST_F(Scheduling, TaskOfADestroyedOrNullTargetNeverFires) {
     engine::SceneObject& target = engine::Scene::Create("Target");
     const std::weak_ptr task = scheduler.CallMethodWithDelay(&target, count, 0.5f);

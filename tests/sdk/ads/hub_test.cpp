@@ -160,6 +160,28 @@ TEST_F(Hub, AutomaticInterstitialsWaitForProgressAndForAnIdlePlayer) {
     EXPECT_THAT(ShownWithin(8.0), ElementsAre("InGame", "InGame"));
 }
 
+TEST_F(Hub, AdsShownOnTheReturnFromTheBackgroundLastTheirWholeLength) {
+    Launch();
+    LeaveFor(100.0);
+    Step();
+    EXPECT_EQ(phone.Mediation().FullScreenAd(), desktop::AdKind::Interstitial);
+    Pass(0.45);
+    EXPECT_EQ(phone.Mediation().FullScreenAd(), desktop::AdKind::Interstitial);
+    Pass(0.1);
+    EXPECT_EQ(phone.Mediation().FullScreenAd(), std::nullopt);
+
+    BFVL::AbTestData()->isNeedShowInterstitialAfterBackground = false;
+    LeaveFor(100.0);
+    int watched = 0;
+    BFVL::TryShowRewarded("Resumed", "Coins", [&] { ++watched; }, [] { FAIL(); });
+    Step();
+    EXPECT_GT(phone.Mediation().SecondsLeft(), desktop::MediationPlugin::kVideoSeconds - 0.1);
+    Pass(desktop::MediationPlugin::kVideoSeconds - 0.2);
+    EXPECT_EQ(watched, 0);
+    Pass(0.5);
+    EXPECT_EQ(watched, 1);
+}
+
 TEST_F(Hub, AManifestChangesWhenAdsAppearEvenIfItComesAfterTheStart) {
     Serve({.body = R"({"config": {"Version": "7", "Data": {
                 "minLevelForInterstitialShowing": 6, "minLevelForBannerShowing": 0, "tipsRewardSettings": null,

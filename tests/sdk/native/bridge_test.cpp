@@ -1,3 +1,7 @@
+#include <thread>
+
+#include "engine/core/main_loop.h"
+#include "foundation/scheduler/scheduler.h"
 #include "sdk/native/bridge/qk_activity.h"
 #include "sdk/native/bridge/qk_android_java_callback.h"
 #include "sdk/native/bridge/qk_application_state_register.h"
@@ -26,6 +30,41 @@ TEST_F(NativeBridge, AProxyDeliversAtOnceOrAfterItsDelayAndOnlyItsOwnShape) {
     EXPECT_THAT(answers, ElementsAre("2prompt"));
     Pass(0.3);
     EXPECT_THAT(answers, ElementsAre("2prompt", "1late"));
+}
+
+using DelayedAnswers = test::EngineTest;
+
+TEST_F(DelayedAnswers, FromOtherThreadsReachTheMainLoopOnceEachAndNoneOnceTheSchedulerIsGone) {
+    int answers = 0;
+    const auto count = [&](int number) {
+        EXPECT_TRUE(engine::MainLoop::IsMainThread());
+        answers += number;
+    };
+    const engine::JavaRef proxy = QKAndroidJavaCallback::ProxyCallback(count, 0.0f);
+    const auto answerFromThreads = [&] {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < 4; ++i) {
+            threads.emplace_back([&] {
+                for (int call = 0; call < 50; ++call) {
+                    proxy->Invoke("OnCallback", {1});
+                }
+            });
+        }
+        Step(10);
+    };
+    answerFromThreads();
+    Step(2);
+    EXPECT_EQ(answers, 200);
+    EXPECT_EQ(engine::Scene::FindAll<foundation::Scheduler>().size(), 1U);
+
+    foundation::Scheduler::Instance()->Owner().Destroy();
+    Step();
+    answerFromThreads();
+    proxy->Invoke("OnCallback", {1});
+    Step(2);
+    ShutDown();
+    std::jthread([&] { proxy->Invoke("OnCallback", {1}); }).join();
+    EXPECT_EQ(answers, 200);
 }
 
 TEST_F(NativeBridge, DialogButtonsGoToTheSlotsOfTheirIndices) {

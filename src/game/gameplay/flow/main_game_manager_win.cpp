@@ -31,7 +31,9 @@ void MainGameManager::FinishLevel() {
         CelebrateSoon(_victoryParticles);
         Start(PerformWinActions(_stagesCount));
     };
-    sdk::BFVL::TryShowInterstitial("BeforeResult", win, false, sdk::BFVL::AdditionalCheck::BeforeResult);
+    // The hub may answer after a quit while the ad is up, when this manager is gone.
+    sdk::BFVL::TryShowInterstitial("BeforeResult", engine::WhileAlive(this, win), false,
+                                   sdk::BFVL::AdditionalCheck::BeforeResult);
 }
 
 engine::Routine MainGameManager::PerformWinActions(int actionsCount) {

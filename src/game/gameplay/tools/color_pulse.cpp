@@ -11,7 +11,7 @@ engine::Routine PulseColor(std::shared_ptr<engine::Material> material, engine::C
 
     for (;; std::swap(first, second)) {
         material->SetColor(first);
-        const double end = Time::Now(engine::TimeBase::Real) + kHalfPeriod;
+        const double end = Time::StartOfWait(engine::TimeBase::Real) + kHalfPeriod;
         while (!Time::HasReached(end, engine::TimeBase::Real)) {
             co_await engine::NextFrame();
             material->SetColor(engine::Lerp(material->GetColor(), second, kLerpSpeed * Time::Delta()));

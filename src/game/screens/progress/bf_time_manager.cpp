@@ -35,7 +35,7 @@ void BFTimeManager::UpdateServerTimeStamp() {
 }
 
 engine::Routine BFTimeManager::QueryServers() {
-    std::optional<int> serverTime;
+    std::optional<std::int64_t> serverTime;
     for (const std::string& server : engine::ServiceAddresses::Get().timeServers) {
         const auto exchange = engine::ExchangeDatagrams(TimeRequest(server, SERVER_TIMEOUT));
         do {
@@ -48,7 +48,7 @@ engine::Routine BFTimeManager::QueryServers() {
         }
     }
     const int deviceTime = DeviceUnixTime();
-    ProcessNewServerTimestamp(serverTime >= 1 ? *serverTime : deviceTime, deviceTime);
+    ProcessNewServerTimestamp(serverTime >= 1 ? SaturatedSeconds(*serverTime) : deviceTime, deviceTime);
 }
 
 void BFTimeManager::ProcessNewServerTimestamp(int serverTimestamp, int deviceTimestamp) {

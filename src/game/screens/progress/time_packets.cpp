@@ -10,7 +10,19 @@ constexpr std::size_t kPacketSize = 48;
 /// No leap warning, version 3, from a client.
 constexpr char kRequestHeader = 0x1B;
 constexpr std::size_t kTransmitSecondsOffset = 40;
+constexpr std::size_t kTransmitFractionOffset = 44;
 constexpr std::int64_t kSecondsFrom1900To1970 = 2'208'988'800;
+/// The seconds field counts eras of 2^32 seconds; the second era began on 7 February 2036.
+constexpr std::int64_t kSecondsPerEra = std::int64_t{1} << 32;
+constexpr std::uint32_t kTopBit = 0x8000'0000;
+
+std::uint32_t BigEndianAt(const std::string& packet, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (std::size_t i = offset; i < offset + 4; ++i) {
+        value = value << 8 | static_cast<unsigned char>(packet[i]);
+    }
+    return value;
+}
 
 }  // namespace
 
@@ -32,15 +44,18 @@ engine::UdpRequest TimeRequest(const std::string& server, std::chrono::milliseco
 }
 
 /// The fraction that follows the seconds never adds up to another one.
-std::optional<int> UnixTimeIn(const std::optional<std::string>& answer) {
+std::optional<std::int64_t> UnixTimeIn(const std::optional<std::string>& answer) {
     if (!answer || answer->size() < kPacketSize) {
         return std::nullopt;
     }
-    std::int64_t seconds = 0;
-    for (const char byte : answer->substr(kTransmitSecondsOffset, 4)) {
-        seconds = seconds << 8 | static_cast<unsigned char>(byte);
+    const std::uint32_t seconds = BigEndianAt(*answer, kTransmitSecondsOffset);
+    // A server that does not know the time sends none.
+    if (seconds == 0 && BigEndianAt(*answer, kTransmitFractionOffset) == 0) {
+        return std::nullopt;
     }
-    return SaturatedSeconds(seconds - kSecondsFrom1900To1970);
+    // A value with the top bit clear lies in the second era, so that an answer from 1968 up to 2104 is read right.
+    const std::int64_t era = (seconds & kTopBit) != 0 ? 0 : 1;
+    return era * kSecondsPerEra + seconds - kSecondsFrom1900To1970;
 }
 
 }  // namespace game

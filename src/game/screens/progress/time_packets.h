@@ -16,7 +16,8 @@ int SaturatedSeconds(std::int64_t seconds);
 /// `server` is "host" or "host:port".
 engine::UdpRequest TimeRequest(const std::string& server, std::chrono::milliseconds timeout);
 
-/// None for no answer, and for one that is too short.
-std::optional<int> UnixTimeIn(const std::optional<std::string>& answer);
+/// Unix seconds of the server's transmit time, from 1968 up to 2104. None for no answer, one that is too short, and
+/// one whose transmit time is zero.
+std::optional<std::int64_t> UnixTimeIn(const std::optional<std::string>& answer);
 
 }  // namespace game

@@ -162,7 +162,10 @@ void UIManager::DoneButtonPressed() {
     Sounds().PlayButtonSound();
     const auto goOn = [this] {
         _isWaitingForAd = false;
-        MainGameManager::Instance()->GoToNextStage();
+        // The ad may end after the flow is gone, as on a quit while it is up.
+        if (MainGameManager* flow = MainGameManager::Instance()) {
+            flow->GoToNextStage();
+        }
     };
     BFVL::TryShowInterstitial("AfterMatch", engine::WhileAlive(this, goOn), false, BFVL::AdditionalCheck::Match);
 }
@@ -247,12 +250,17 @@ void UIManager::OnToolsPopupClosed() {
     _bgCloseCtrl->Deactivate();
 }
 
+// These two answer a video, which may end after the flow is gone.
 void UIManager::OnJewelryVideoViewed() {
-    MainGameManager::Instance()->ApplyJewelry();
+    if (MainGameManager* flow = MainGameManager::Instance()) {
+        flow->ApplyJewelry();
+    }
 }
 
 void UIManager::OnJewelryVideoSkipped() {
-    MainGameManager::Instance()->SkipJewelry();
+    if (MainGameManager* flow = MainGameManager::Instance()) {
+        flow->SkipJewelry();
+    }
 }
 
 }  // namespace game

@@ -28,8 +28,11 @@ int NextDayType(int dayType, int level) {
     return dayType < std::ssize(LevelsSettings::Instance().daysSettings) - 1 ? dayType + 1 : 0;
 }
 
+/// After an ad, which may end after the flow is gone.
 void StartNextLevel() {
-    MainGameManager::Instance()->NextLevel();
+    if (MainGameManager* flow = MainGameManager::Instance()) {
+        flow->NextLevel();
+    }
 }
 
 }  // namespace

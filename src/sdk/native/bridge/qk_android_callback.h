@@ -16,7 +16,7 @@ class QKAndroidCallback {
 public:
     using Callback = std::function<void(const engine::JavaArguments&)>;
 
-    /// A time below 0 means at once.
+    /// A time below 0 means at once, on the calling thread; any other goes through the main loop, from any thread.
     void Setup(Callback callback, float t);
     const Callback& ProxyCallback() const { return proxyCallback; }
     void DynamicInvoke(const engine::JavaArguments& args) const;

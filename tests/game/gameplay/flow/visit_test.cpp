@@ -13,6 +13,8 @@
 #include "game/gameplay/tools/input_events_dispathcer.h"
 #include "game/gameplay/tools/paint_brush.h"
 #include "game/gameplay/tools/pimples_picker.h"
+#include "sdk/ads/hub/bfvl.h"
+#include "sdk/ads/manager/base_advertising_manager.h"
 #include "support/screens_test.h"
 
 namespace game {
@@ -56,6 +58,27 @@ protected:
         Step(2);
     }
 
+    /// As on a quit while the ad is up: the ad ends after the flow, and nothing may use the flow then.
+    void EndTheLevelAndTheFlowWhileTheAdIsUp(int matches, const std::string& placement) {
+        phone.SetAdMode(desktop::AdMode::Player);
+        Begin(R"(["Cutter"])");
+        // The hub shows no interstitial on the first level, nor one after a match while the count of matches is odd.
+        Progress().SetCurrentLevel(5);
+        Progress().SetMatchesCounter(matches);
+        sdk::BFVL::AbTestData()->matchesBetweenInterstitials = 1;
+        FinishStage();
+        ASSERT_EQ(phone.Mediation().FullScreenAd(), desktop::AdKind::Interstitial);
+        ASSERT_EQ(sdk::BaseAdvertisingManager::Instance()->PlacementForAdModule(sdk::MoPubModule::Interstitial),
+                  placement);
+
+        Flow().Destroy();
+        Step();
+        phone.Mediation().CloseFullScreenAd();
+        Pass(2.0);
+        EXPECT_EQ(TimesLogged("[Ren] Photo"), 1);
+        EXPECT_FALSE(PointOf("WinDone"));
+    }
+
     void FinishStage() {
         Flow().SetCurrentStageProgress(1.0f);
         Tap("Done");
@@ -96,6 +119,14 @@ TEST_F(Visit, ALevelEndsOnce) {
     EXPECT_EQ(TimesLogged("[Ren] Photo"), 2);
     EXPECT_EQ(TimesLogged("[UIManager] Mood - 1"), 1);
     EXPECT_FALSE(engine::Camera::Main()->IsOrthographic());
+}
+
+TEST_F(Visit, TheAdAfterTheMatchMayEndAfterTheFlowIsGone) {
+    EndTheLevelAndTheFlowWhileTheAdIsUp(0, "AfterMatch");
+}
+
+TEST_F(Visit, TheAdBeforeTheResultMayEndAfterTheFlowIsGone) {
+    EndTheLevelAndTheFlowWhileTheAdIsUp(1, "BeforeResult");
 }
 
 TEST_F(Visit, APimpleCountsOnceForEachToolHoweverOftenItIsTouched) {

@@ -7,6 +7,7 @@
 #include <poll.h>
 
 #include "game/screens/progress/secure_player_prefs.h"
+#include "game/screens/progress/time_packets.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -58,6 +59,32 @@ std::string AnswerOf(std::int64_t unixTime, std::size_t size = 48) {
     return packet.substr(0, size);
 }
 
+std::string AnswerWithNetworkSeconds(std::uint32_t seconds, std::uint32_t fraction) {
+    std::string packet(48, '\0');
+    for (const auto [offset, value] : {std::pair{40, seconds}, {44, fraction}}) {
+        const std::uint32_t bigEndian = htonl(value);
+        std::memcpy(&packet[offset], &bigEndian, sizeof(bigEndian));
+    }
+    return packet;
+}
+
+TEST(NetworkSeconds, AreReadInTheEraThatTheirTopBitNames) {
+    struct Case {
+        std::uint32_t seconds;
+        std::uint32_t fraction;
+        std::optional<std::int64_t> unixTime;
+    };
+    for (const auto [seconds, fraction, unixTime] : {
+             Case{0x8000'0000, 0, -61'505'152},    // 1968-01-20 03:14:08
+             Case{0xFFFF'FFFF, 0, 2'085'978'495},  // 2036-02-07 06:28:15, the last second of the first era
+             Case{0, 1, 2'085'978'496},            // the first of the next
+             Case{0x7FFF'FFFF, 0, 4'233'462'143},  // 2104-02-26 09:42:23
+             Case{0, 0, std::nullopt},             // no time at all
+         }) {
+        EXPECT_EQ(UnixTimeIn(AnswerWithNetworkSeconds(seconds, fraction)), unixTime) << seconds;
+    }
+}
+
 class NetworkTime : public test::EngineTest {
 protected:
     void StartWith(std::initializer_list<const TimeServer*> servers) {
@@ -100,6 +127,15 @@ TEST_F(NetworkTime, TheFirstProperAnswerSetsTheClockAndTheDeferredTimestamps) {
     App().SetFocused(true);
     ASSERT_TRUE(StepUntil([&] { return updates == 1; }));
     EXPECT_EQ(manager.ElapsedTimeForKey("coin"), 0);
+}
+
+TEST_F(NetworkTime, AServerAnsweringAfterTheSecondsWrapIn2036IsBelieved) {
+    constexpr int kMarch2037 = 2'119'478'400;
+    const TimeServer server(AnswerOf(kMarch2037));
+    StartWith({&server});
+    ASSERT_TRUE(BecomesReady());
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("glamora.tm.kdt"), kMarch2037);
+    EXPECT_THAT(manager.CurrentUnixTime() - kMarch2037, ::testing::AllOf(::testing::Ge(0), ::testing::Le(60)));
 }
 
 TEST_F(NetworkTime, FramesGoOnWhileServersAreSilentAndEndOnDeviceTime) {
