@@ -97,12 +97,17 @@ void DrawnFrame(benchmark::State& state, const char* camera, const char* scene, 
         UpgradeFully(*room);
     }
     if (SceneObject* client = Scene::FindObject("Client")) {
-        client->Require<Animator>().SetTrigger("Sit");
+        auto& body = client->Require<Animator>();
+        body.SetTrigger("Sit");
+        // Once seated she breathes in the first of her idles, as she does while the player works on her.
+        body.SetInteger("Idle", 1);
     }
     engine.Pass(4.0);
 
     DrawFirst(engine, window, state);
     for ([[maybe_unused]] auto iteration : state) {
+        // A frame of the game before each picture, so that she breathes as she does in play.
+        engine.Step();
         Draw(engine, window);
     }
 }
