@@ -1,6 +1,7 @@
 #include "engine/render/level_of_detail.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include <fmt/format.h>
@@ -82,13 +83,23 @@ void LevelOfDetail::Choose(const Camera& camera, const View& view) {
         return;
     }
     const Matrix4& localToWorld = GetTransform().LocalToWorld();
-    const float scale = std::max({glm::length(Vector3(localToWorld[0])), glm::length(Vector3(localToWorld[1])),
-                                  glm::length(Vector3(localToWorld[2]))});
-    const Vector4 clip = view.projection * view.worldToView * localToWorld * Vector4(_centre, 1.0f);
+    const float radius =
+        _radius * std::max({glm::length(Vector3(localToWorld[0])), glm::length(Vector3(localToWorld[1])),
+                            glm::length(Vector3(localToWorld[2]))});
+    const Vector4 centre = localToWorld * Vector4(_centre, 1.0f);
+    // Nor do those that look elsewhere, as a popup's camera does below the salon.
+    const Matrix4 rows = glm::transpose(view.projection * view.worldToView);
+    const std::array<Vector4, 6> planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                                           rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    if (std::ranges::any_of(planes, [&](const Vector4& plane) {
+            return glm::dot(plane, centre) < -radius * glm::length(Vector3(plane));
+        })) {
+        return;
+    }
+    const Vector4 clip = view.projection * view.worldToView * centre;
     // Behind the camera, or around it, the meshes count as near. Seen from inside the ball they would fill more than
     // the screen, and so they do.
-    const float height =
-        clip.w > 0.0f ? _radius * scale * view.projection[1][1] / clip.w : std::numeric_limits<float>::max();
+    const float height = clip.w > 0.0f ? radius * view.projection[1][1] / clip.w : std::numeric_limits<float>::max();
 
     auto seen = std::ranges::find(_wasLight, &camera, &std::pair<const Camera*, bool>::first);
     if (seen == _wasLight.end()) {

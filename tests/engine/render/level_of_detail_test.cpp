@@ -109,14 +109,18 @@ TEST_F(LevelOfDetailTest, DressingMaterialsAndExpressionsHoldOnBothLevels) {
 }
 
 TEST_F(LevelOfDetailTest, ALevelHoldsWithinTheMarginAndOnlyCamerasThatSeeTheClientChangeIt) {
-    // One that sees only the hints, right in front of the face.
+    // One that sees only the hints, right in front of the face, and one near her that looks away.
     auto& hints = Spawn(R"({"position": [0, 1.45, -1.1],
         "components": {"Camera": {"orthographic": true, "orthographicSize": 0.47, "cullingMask": ["Hint"], "depth": 1,
                                   "clear": "DepthOnly"}}})")
                       .Require<Camera>();
+    auto& away = Spawn(R"({"position": [0, 1.45, -2.5], "rotation": [0, 180, 0],
+        "components": {"Camera": {"orthographic": true, "orthographicSize": 0.47, "depth": 2, "clear": "DepthOnly"}}})")
+                     .Require<Camera>();
     Triangles();
     EXPECT_TRUE(Shows(kLighterBody, kLighterHead));
     hints.SetEnabled(false);
+    away.SetEnabled(false);
 
     // Walking up to her, the switch comes once, and a step back does not undo it.
     Transform& camera = _camera.GetTransform();
