@@ -11,6 +11,7 @@ from client.body.fitting import hanging_from_head, head_stand_in
 from client.body.jewels import JEWELS
 from client.body.pieces import FABRIC
 from client.body.regular_outfits import REGULAR
+from kit.decimate import lighter
 from kit.gltf import write_model
 from kit.mesh import merge_by_material
 from kit.model import Node, Skin
@@ -18,6 +19,10 @@ from kit.occlusion import bake_occlusion
 from kit.shapes import plane
 
 MODEL = "models/client/body.glb"
+# The same meshes for the room and the walk in, where she is some 350 pixels tall, about 5 mm a pixel: with a quarter of
+# the triangles, or as many more as keep the surface within 3 mm of its place: 4 mm notches the hems.
+FAR_MODEL = "models/client/body_far.glb"
+_FAR_SHARE, _FAR_TOLERANCE = 0.25, 0.003
 OUTFITS = {**REGULAR, **FANTASTIC}
 HAIRSTYLES = {**hairstyles.REGULAR, **hairstyles.FANTASTIC}
 
@@ -82,3 +87,4 @@ def write_body():
         Node("Jewels", children=jewels),
     ]
     write_model(MODEL, roots, motion.clips({**joints, "Shadow": shadow}))
+    write_model(FAR_MODEL, [joints["Hips"], *(lighter(root, _FAR_SHARE, _FAR_TOLERANCE) for root in roots[2:])])

@@ -11,6 +11,7 @@ from client.face.poses import with_morphs
 from client.face.skin import Skin
 from client.face.surface import on_face
 from client.face.teeth import fangs, teeth_and_tongue
+from kit.decimate import lighter
 from kit.gltf import write_model
 from kit.mesh import merge
 from kit.model import Node
@@ -20,6 +21,13 @@ _PIVOTS = {
     "LeftEye": (-0.44, -0.04), "RightEye": (0.44, -0.04), "LeftBrow": (-0.44, 0.36), "RightBrow": (0.44, 0.36),
     "Mouth": (0.0, MOUTH_Y), "LeftCheek": (-0.52, -0.52), "RightCheek": (0.52, -0.52), "Chin": (0.0, -0.96),
 }
+
+# The parts seen in the room, where the head is some 50 pixels tall, about 5 mm a pixel: with a quarter of the
+# triangles, or as many more as keep the surface within a millimetre and a half of its place, which the eyes and lips
+# need more than the body. Brows are light already, hints are not shown there, and pimples keep their shine, since they
+# are what the player looks for.
+FAR_MODEL = "models/client/head_far.glb"
+_FAR_SHARE, _FAR_TOLERANCE = 0.25, 0.0015
 
 
 def _part(name, build, material):
@@ -38,3 +46,4 @@ def write_head():
     brows = Node("Brows", children=presets)
     pimples = Node("Pimples", children=pimple_sets())
     write_model("models/client/head.glb", [*parts, brows, pimples, area_hints(), pivots], [worry])
+    write_model(FAR_MODEL, [lighter(part, _FAR_SHARE, _FAR_TOLERANCE) for part in parts])

@@ -11,6 +11,7 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/fog.h"
+#include "engine/render/level_of_detail.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -24,7 +25,7 @@ namespace engine {
 
 void RegisterEngineTypes() {
     TypeRegistry::Add<Button, Canvas, EventTrigger, Image, RawImage, RectTransform, Row, Text, Toggle>();
-    TypeRegistry::Add<Camera, Fog, MeshRenderer, ParticleSystem, SpriteRenderer>();
+    TypeRegistry::Add<Camera, Fog, LevelOfDetail, MeshRenderer, ParticleSystem, SpriteRenderer>();
     TypeRegistry::Add<AudioSource, RemoteSettings, ServiceAddresses>();
     TypeRegistry::Add<Animator, ClipPlayer, MeshCollider, SphereCollider>();
     TypeRegistry::Add<ProjectSettings>();

@@ -39,6 +39,11 @@ void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh, std::vector<std::shared_p
     ++_shapeVersion;
 }
 
+void MeshRenderer::SetShape(std::shared_ptr<Mesh> mesh) {
+    _mesh = std::move(mesh);
+    ++_shapeVersion;
+}
+
 void MeshRenderer::SetSkin(std::vector<Ref<Transform>> joints, std::vector<Matrix4> inverseBindMatrices) {
     _joints = std::move(joints);
     _inverseBindMatrices = std::move(inverseBindMatrices);

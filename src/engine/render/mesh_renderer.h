@@ -19,6 +19,9 @@ public:
 
     const std::shared_ptr<Mesh>& GetMesh() const { return _mesh; }
     void SetMesh(std::shared_ptr<Mesh> mesh, std::vector<std::shared_ptr<Material>> materials);
+    /// Shows another mesh of the same parts and morph targets, such as a lighter one of the same thing, and keeps the
+    /// materials, the morph weights and the skin.
+    void SetShape(std::shared_ptr<Mesh> mesh);
     /// From now on the mesh follows the joints, and no longer its own object.
     void SetSkin(std::vector<Ref<Transform>> joints, std::vector<Matrix4> inverseBindMatrices);
 

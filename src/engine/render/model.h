@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,7 @@ public:
     Model(std::vector<ModelNode> nodes, std::vector<ModelClip> clips)
         : _nodes(std::move(nodes)), _clips(std::move(clips)) {}
 
+    std::span<const ModelNode> Nodes() const { return _nodes; }
     /// Null when there is none of that name.
     const ModelClip* FindClip(std::string_view name) const;
 

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/fog.h"
+#include "engine/render/level_of_detail.h"
 #include "engine/render/overlay.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/render_texture.h"
@@ -80,6 +81,7 @@ void Rendering::DrawView(const Camera& camera) {
         view.fogDensity = fog->Density();
     }
     _list.Begin(view);
+    levelsOfDetail.ForEach([&](LevelOfDetail& level) { level.Choose(camera, view); });
     renderers.ForEach([&](Renderer& renderer) {
         if (camera.CullingMask().Contains(renderer.Owner().GetLayer())) {
             _list.SetSorting(renderer.Sorting());

@@ -13,6 +13,7 @@ namespace engine {
 
 class Camera;
 class Fog;
+class LevelOfDetail;
 class ParticleSystem;
 class Renderer;
 class RenderTexture;
@@ -40,6 +41,7 @@ public:
     std::vector<Camera*> cameras;
     StableList<Renderer> renderers;
     StableList<ParticleSystem> particleSystems;
+    StableList<LevelOfDetail> levelsOfDetail;
     Ref<Fog> fog;
     /// Gives each particle system the start of its own random numbers.
     std::mt19937 particleSeeds;
