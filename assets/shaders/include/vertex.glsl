@@ -16,7 +16,8 @@ uniform float uFogDensity;
 #ifdef SKINNED
 layout(location = 4) in vec4 aJoints;
 layout(location = 5) in vec4 aWeights;
-uniform mat4 uJoints[MOST_JOINTS];
+// Three rows for each joint, as the last row of a placement is always 0, 0, 0, 1.
+uniform vec4 uJoints[MOST_JOINTS * 3];
 #endif
 #ifdef MORPHED
 // For each target, a position and a normal delta for each vertex, in rows of MORPH_TEXTURE_WIDTH texels.
@@ -48,10 +49,15 @@ void placeVertex() {
     }
 #endif
 #ifdef SKINNED
-    mat4 blend = uJoints[int(aJoints.x)] * aWeights.x + uJoints[int(aJoints.y)] * aWeights.y +
-                 uJoints[int(aJoints.z)] * aWeights.z + uJoints[int(aJoints.w)] * aWeights.w;
-    vec4 world = blend * vec4(position, 1.0);
-    normal = mat3(blend) * normal;
+    ivec4 rows = ivec4(aJoints) * 3;
+    vec4 x = uJoints[rows.x] * aWeights.x + uJoints[rows.y] * aWeights.y + uJoints[rows.z] * aWeights.z +
+             uJoints[rows.w] * aWeights.w;
+    vec4 y = uJoints[rows.x + 1] * aWeights.x + uJoints[rows.y + 1] * aWeights.y +
+             uJoints[rows.z + 1] * aWeights.z + uJoints[rows.w + 1] * aWeights.w;
+    vec4 z = uJoints[rows.x + 2] * aWeights.x + uJoints[rows.y + 2] * aWeights.y +
+             uJoints[rows.z + 2] * aWeights.z + uJoints[rows.w + 2] * aWeights.w;
+    vec4 world = vec4(dot(x, vec4(position, 1.0)), dot(y, vec4(position, 1.0)), dot(z, vec4(position, 1.0)), 1.0);
+    normal = vec3(dot(x.xyz, normal), dot(y.xyz, normal), dot(z.xyz, normal));
 #else
     vec4 world = uObjectToWorld * vec4(position, 1.0);
 #endif

@@ -174,9 +174,7 @@ void DrawList::DrawTogether(std::span<const Item> items) {
     // In the order of the group: those that the device moves each take a call of their own between the merged ones.
     for (auto first = items.begin(); first != items.end();) {
         if (first->drawing.isOnDevice) {
-            const MeshRenderer& renderer = *first->renderer;
-            Gpu::Current().Draw(first->surface, *renderer.GetMesh(), Ranges(*first),
-                                renderer.GetTransform().LocalToWorld(), renderer.DeviceDeformation());
+            DrawOnDevice(*first);
             ++first;
             continue;
         }
@@ -184,6 +182,22 @@ void DrawList::DrawTogether(std::span<const Item> items) {
         DrawMerged({first, end});
         first = end;
     }
+}
+
+void DrawList::DrawOnDevice(const Item& item) {
+    const MeshRenderer& renderer = *item.renderer;
+    const Mesh& mesh = *renderer.GetMesh();
+    const Matrix4& localToWorld = renderer.GetTransform().LocalToWorld();
+    const Deformation deformation = renderer.DeviceDeformation();
+    if (!mesh.MorphTargets().empty() && _readyToMorph.insert({item.surface.material, &mesh}).second) {
+        // Both variants, with and without morphing, are compiled and made ready on the device with the first frame,
+        // so that neither the first weight nor the last one stalls a later frame.
+        Deformation other = renderer.MorphingDeformation();
+        other.morphDeltas = deformation.morphDeltas == nullptr ? other.morphDeltas : nullptr;
+        const IndexRange still = mesh.StillTriangle();
+        Gpu::Current().Draw(item.surface, mesh, {&still, 1}, localToWorld, other);
+    }
+    Gpu::Current().Draw(item.surface, mesh, Ranges(item), localToWorld, deformation);
 }
 
 void DrawList::DrawMerged(std::span<const Item> items) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -104,6 +105,7 @@ private:
     }
     void Sort();
     void DrawTogether(std::span<const Item> items);
+    void DrawOnDevice(const Item& item);
     void DrawMerged(std::span<const Item> items);
     /// Merges the items anew only if they differ from what was merged of them before.
     void DrawKept(std::span<const Item> items);
@@ -125,6 +127,8 @@ private:
     std::vector<KeptMerge> _kept;
     std::vector<Member> _members;
     std::vector<float> _keptRanks;
+    /// The materials and meshes that have been drawn with both variants, morphing and not.
+    std::set<std::pair<const Material*, const Mesh*>> _readyToMorph;
     /// Counts the calls of `Draw`.
     std::size_t _draws = 0;
 };

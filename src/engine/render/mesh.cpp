@@ -132,6 +132,11 @@ void Mesh::MakeClusters() const {
         MakeClusters(part, vertexReach, clustered);
         _partClusters.emplace_back(first, _clusters.size() - first);
     }
+    if (!MorphTargets().empty()) {
+        // One triangle without area, for drawing the variant that morphs before any weight is set.
+        _stillTriangle = {.first = Indices().size() + clustered.size(), .count = 3};
+        clustered.insert(clustered.end(), 3, 0u);
+    }
     if (_shortIndices.empty()) {
         _clusteredIndices = std::move(clustered);
     } else {
@@ -220,6 +225,13 @@ void Mesh::MakeClusters(const MeshPart& part, std::span<const Bounds> vertexReac
     }
 }
 
+IndexRange Mesh::StillTriangle() const {
+    if (!_hasClusters) {
+        MakeClusters();
+    }
+    return _stillTriangle;
+}
+
 bool Mesh::CanDeformOnDevice() const {
     const std::size_t texels = MorphTargets().size() * Vertices().size() * 2;
     return _jointBounds.size() <= Deformation::kMostJoints && MorphTargets().size() <= Deformation::kMostMorphs &&
@@ -245,15 +257,21 @@ const GeometryBuffer& Mesh::Buffer() const {
                    std::span<const std::uint16_t>(_clusteredShortIndices));
         }
         if (!_skin.empty()) {
-            // A joint without weight adds nothing, but its number must still name one that the shader has.
-            std::vector<PackedJointWeights> skin(_skin);
-            for (PackedJointWeights& vertex : skin) {
+            // As floats, which a software device fetches faster than narrower numbers. A joint without weight adds
+            // nothing, but its number must still name one that the shader has.
+            struct FloatSkin {
+                Vector4 joints;
+                Vector4 weights;
+            };
+            std::vector<FloatSkin> skin(_skin.size());
+            for (std::size_t i = 0; i < _skin.size(); ++i) {
                 for (int slot = 0; slot < 4; ++slot) {
-                    vertex.joints[slot] = vertex.weights[slot] != 0 ? vertex.joints[slot] : 0;
+                    skin[i].joints[slot] = _skin[i].weights[slot] != 0 ? _skin[i].joints[slot] : 0.0f;
+                    skin[i].weights[slot] = _skin[i].Weight(slot);
                 }
             }
-            _buffer.UploadSkin(std::as_bytes(std::span(skin)), sizeof(PackedJointWeights),
-                               offsetof(PackedJointWeights, joints), offsetof(PackedJointWeights, weights));
+            _buffer.UploadSkin(std::as_bytes(std::span(skin)), sizeof(FloatSkin), offsetof(FloatSkin, joints),
+                               offsetof(FloatSkin, weights));
         }
     }
     return _buffer;

@@ -116,6 +116,10 @@ public:
         return std::span(_reaches).subspan(cluster.firstReach, cluster.reachCount);
     }
 
+    /// On the device, after the clusters, of a mesh with morph targets: a triangle that covers nothing, which makes the
+    /// device ready for a shader's variant without drawing anything.
+    IndexRange StillTriangle() const;
+
     /// Whether the device can move it by its joints and morph targets, which it can where they are few enough.
     bool CanDeformOnDevice() const;
     /// Uploaded on first use, with the skin if it has one. Needs a context.
@@ -143,6 +147,7 @@ private:
     mutable std::vector<std::pair<std::size_t, std::size_t>> _partClusters;
     mutable std::vector<MeshCluster> _clusters;
     mutable std::vector<JointReach> _reaches;
+    mutable IndexRange _stillTriangle;
     /// The clusters' indices, after the mesh's own, as the device has them.
     mutable std::vector<std::uint16_t> _clusteredShortIndices;
     mutable std::vector<std::uint32_t> _clusteredIndices;

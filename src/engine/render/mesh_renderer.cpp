@@ -152,6 +152,14 @@ void MeshRenderer::Collect(DrawList& list) {
 }
 
 Deformation MeshRenderer::DeviceDeformation() const {
+    Deformation deformation = MorphingDeformation();
+    if (deformation.morphTargets.empty()) {
+        deformation.morphDeltas = nullptr;
+    }
+    return deformation;
+}
+
+Deformation MeshRenderer::MorphingDeformation() const {
     Deformation deformation;
     if (!_joints.empty()) {
         deformation.joints = _jointMatrices;

@@ -48,8 +48,11 @@ public:
     void AppendPlaced(const MeshPart& part, const Matrix4& placement, Geometry& geometry) const;
     /// Changes whenever the mesh or a morph weight does, and differs from that of every other renderer.
     std::uint64_t ShapeVersion() const { return _shapeVersion; }
-    /// How the device moves the mesh now, for a part that `Collect` gave to be deformed on the device.
+    /// How the device moves the mesh now, for a part that `Collect` gave to be deformed on the device. While no
+    /// weight is set, the mesh is drawn without morphing, which a software device does at a cost for every vertex;
+    /// `MorphingDeformation` morphs whether a weight is set or not.
     Deformation DeviceDeformation() const;
+    Deformation MorphingDeformation() const;
 
 private:
     void Check() const;

@@ -54,11 +54,10 @@ void GeometryBuffer::UploadSkin(std::span<const std::byte> skin, std::size_t str
     glBindBuffer(GL_ARRAY_BUFFER, _skin.Name());
     Fill(GL_ARRAY_BUFFER, skin, GL_STATIC_DRAW);
     glEnableVertexAttribArray(4);
-    // The joints' numbers as they are, 0 to 255.
-    glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_FALSE, static_cast<GLsizei>(stride),
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
                           reinterpret_cast<const void*>(jointsOffset));
     glEnableVertexAttribArray(5);
-    glVertexAttribPointer(5, 4, GL_UNSIGNED_SHORT, GL_TRUE, static_cast<GLsizei>(stride),
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
                           reinterpret_cast<const void*>(weightsOffset));
 }
 

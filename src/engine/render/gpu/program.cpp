@@ -133,8 +133,16 @@ void Program::Use(const View& view, const Matrix4& objectToWorld, const Material
 
 void Program::SetDeformation(const Deformation& deformation) const {
     if (!deformation.joints.empty()) {
-        glUniformMatrix4fv(_joints, static_cast<GLsizei>(deformation.joints.size()), GL_FALSE,
-                           &deformation.joints.front()[0].x);
+        // By rows, three for each joint.
+        std::array<Vector4, Deformation::kMostJoints * 3> rows{};
+        const std::size_t count = std::min(deformation.joints.size(), Deformation::kMostJoints);
+        for (std::size_t joint = 0; joint < count; ++joint) {
+            const glm::mat4 transposed = glm::transpose(deformation.joints[joint]);
+            for (int row = 0; row < 3; ++row) {
+                rows[joint * 3 + row] = transposed[row];
+            }
+        }
+        glUniform4fv(_joints, static_cast<GLsizei>(count * 3), &rows.front().x);
     }
     if (deformation.morphDeltas != nullptr) {
         deformation.morphDeltas->Bind(kMorphDeltasUnit);
