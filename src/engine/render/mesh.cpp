@@ -14,31 +14,10 @@ namespace engine {
 namespace {
 
 /// A skinned part is split by joint from this many triangles, and one that does not move from the second number, into
-/// clusters of at most the third. Below that a draw call costs more than the triangles that culling might save.
+/// runs of the third. Below that a draw call costs more than the triangles that culling might save.
 constexpr std::size_t kClusteredSkinTriangles = 512;
 constexpr std::size_t kClusteredStillTriangles = 1024;
 constexpr std::size_t kStillClusterTriangles = 512;
-
-/// Halves the triangles along the longest side of the box of their centres, until each share is small enough, and
-/// notes where each share ends.
-void SplitByPlace(std::span<std::uint32_t> triangles, std::span<const Vector3> centres, std::size_t offset,
-                  std::vector<std::size_t>& ends) {
-    if (triangles.size() <= kStillClusterTriangles) {
-        ends.push_back(offset + triangles.size());
-        return;
-    }
-    Bounds box;
-    for (const std::uint32_t triangle : triangles) {
-        box.Include(centres[triangle]);
-    }
-    const Vector3 size = box.max - box.min;
-    const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
-    const std::size_t half = triangles.size() / 2;
-    std::ranges::nth_element(triangles, triangles.begin() + static_cast<std::ptrdiff_t>(half), {},
-                             [&](std::uint32_t triangle) { return centres[triangle][axis]; });
-    SplitByPlace(triangles.first(half), centres, offset, ends);
-    SplitByPlace(triangles.subspan(half), centres, offset + half, ends);
-}
 
 }  // namespace
 
@@ -187,25 +166,28 @@ void Mesh::MakeClusters(const MeshPart& part, std::span<const Bounds> vertexReac
             }
         }
     } else {
-        std::vector<Vector3> centres(triangleCount);
-        for (std::uint32_t triangle = 0; triangle < triangleCount; ++triangle) {
-            for (std::size_t k = 0; k < 3; ++k) {
-                centres[triangle] += _vertices[corner(triangle, k)].position / 3.0f;
-            }
+        // Runs of triangles in their own order, which models keep near one another. Sorted by place they would be
+        // drawn in another order, which a software device pays for in pixels drawn over and vertices moved twice.
+        for (std::size_t end = kStillClusterTriangles; end < triangleCount + kStillClusterTriangles;
+             end += kStillClusterTriangles) {
+            ends.push_back(std::min(end, triangleCount));
         }
-        SplitByPlace(order, centres, 0, ends);
     }
 
     std::vector<Bounds> byJoint(_jointBounds.size());
     std::size_t begin = 0;
     for (const std::size_t end : ends) {
         MeshCluster& cluster = _clusters.emplace_back();
-        cluster.range = {.first = indices.size() + clustered.size(), .count = (end - begin) * 3};
+        // Only those of a skin are in an order of their own, after the mesh's indices.
+        cluster.range = {.first = isSkinned ? indices.size() + clustered.size() : part.firstIndex + begin * 3,
+                         .count = (end - begin) * 3};
         std::ranges::fill(byJoint, Bounds{});
         for (std::size_t i = begin; i < end; ++i) {
             for (std::size_t k = 0; k < 3; ++k) {
                 const std::uint32_t vertex = corner(order[i], k);
-                clustered.push_back(vertex);
+                if (isSkinned) {
+                    clustered.push_back(vertex);
+                }
                 cluster.bounds.Include(vertexReach[vertex]);
                 for (int slot = 0; isSkinned && slot < 4; ++slot) {
                     if (_skin[vertex].weights[slot] != 0) {

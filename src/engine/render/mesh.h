@@ -110,7 +110,8 @@ public:
     std::span<const Bounds> JointBounds() const { return _jointBounds; }
 
     /// The clusters of a part, in the order of their indices; empty if the part is drawn whole. Those of a skin are
-    /// the triangles that follow one joint the most, and else they lie near one another. Worked out on first use.
+    /// the triangles that follow one joint the most, and else runs of triangles in their own order. Worked out on
+    /// first use.
     std::span<const MeshCluster> Clusters(std::size_t part) const;
     std::span<const JointReach> Reaches(const MeshCluster& cluster) const {
         return std::span(_reaches).subspan(cluster.firstReach, cluster.reachCount);
