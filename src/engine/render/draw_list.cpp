@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <numeric>
 #include <tuple>
 
 #include "engine/render/mesh_renderer.h"
@@ -10,7 +11,12 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kMostMergedVertices = 400;
+/// Merged geometry that no camera drew in this many lists is given back.
+constexpr std::size_t kKeptDraws = 16;
+/// Far below what any picture shows, and well above the rounding of a placement worked out anew as its group moves.
+constexpr float kUnseenShift = 1e-5f;
+/// Members of a kept merge that are nearer to one another than this keep the order they were merged in.
+constexpr float kTiedRanks = 1e-3f;
 
 void Append(const Geometry& from, Geometry& to) {
     const auto first = static_cast<std::uint32_t>(to.vertices.size());
@@ -25,6 +31,7 @@ void Append(const Geometry& from, Geometry& to) {
 void DrawList::Begin(const View& view) {
     _view = view;
     _items.clear();
+    _ranges.clear();
     _geometryCount = 0;
     _facing = glm::transpose(glm::mat3(view.worldToView));
     const Matrix4 rows = glm::transpose(view.projection * view.worldToView);
@@ -45,15 +52,60 @@ bool DrawList::CanSee(const Bounds& bounds, const Matrix4& localToWorld) const {
 }
 
 void DrawList::AddMeshPart(const Material& material, Vector3 centre, const MeshRenderer& renderer, const MeshPart& part,
-                           bool isDeformed) {
+                           PartDrawing drawing) {
     if (material.GetColor().a <= 0.0f) {
         return;
     }
     Item& item = Add({.material = &material, .state = material.State()}, centre);
     item.renderer = &renderer;
     item.part = &part;
-    item.isDeformed = isDeformed;
-    item.isMergeable = isDeformed || part.vertexCount <= kMostMergedVertices;
+    item.drawing = drawing;
+    item.isMergeable = drawing.isGrouped;
+    AddRanges(renderer, part, item);
+    if (item.rangeCount == 0) {
+        _items.pop_back();
+    }
+}
+
+void DrawList::AddRanges(const MeshRenderer& renderer, const MeshPart& part, Item& item) {
+    item.firstRange = _ranges.size();
+    const Mesh& mesh = *renderer.GetMesh();
+    // Blended triangles are drawn in their own order, which is part of their look.
+    const bool isCulledByCluster = !item.drawing.isOnProcessor && item.surface.state.blend == Blend::Opaque;
+    const std::span<const MeshCluster> clusters =
+        isCulledByCluster ? mesh.Clusters(static_cast<std::size_t>(&part - mesh.Parts().data()))
+                          : std::span<const MeshCluster>();
+    if (clusters.empty()) {
+        _ranges.push_back({part.firstIndex, part.indexCount});
+        item.rangeCount = 1;
+        return;
+    }
+    const std::span<const Matrix4> joints = item.drawing.joints;
+    const Matrix4& localToWorld = renderer.GetTransform().LocalToWorld();
+    for (const MeshCluster& cluster : clusters) {
+        bool isSeen = false;
+        if (joints.empty()) {
+            isSeen = CanSee(cluster.bounds, localToWorld);
+        } else {
+            Bounds world;
+            for (const JointReach& reach : mesh.Reaches(cluster)) {
+                if (reach.joint < joints.size()) {
+                    world.Include(reach.bounds.Moved(joints[reach.joint]));
+                }
+            }
+            isSeen = CanSee(world, Matrix4(1.0f));
+        }
+        if (!isSeen) {
+            continue;
+        }
+        IndexRange& last = _ranges.back();
+        if (_ranges.size() > item.firstRange && last.first + last.count == cluster.range.first) {
+            last.count += cluster.range.count;
+        } else {
+            _ranges.push_back(cluster.range);
+        }
+    }
+    item.rangeCount = _ranges.size() - item.firstRange;
 }
 
 Geometry& DrawList::AddGeometry(const Surface& surface, Vector3 centre) {
@@ -98,6 +150,7 @@ void DrawList::Sort() {
 }
 
 void DrawList::Draw() {
+    ++_draws;
     // Pictures that are new to the device then decode side by side, not one by one as each is first drawn.
     for (const Item& item : _items) {
         item.surface.material->PrefetchTextures();
@@ -114,13 +167,49 @@ void DrawList::Draw() {
         DrawTogether({first, end});
         first = end;
     }
+    std::erase_if(_kept, [&](const KeptMerge& kept) { return kept.lastDraw + kKeptDraws < _draws; });
 }
 
 void DrawList::DrawTogether(std::span<const Item> items) {
+    // In the order of the group: those that the device moves each take a call of their own between the merged ones.
+    for (auto first = items.begin(); first != items.end();) {
+        if (first->drawing.isOnDevice) {
+            DrawOnDevice(*first);
+            ++first;
+            continue;
+        }
+        const auto end = std::find_if(first, items.end(), [](const Item& item) { return item.drawing.isOnDevice; });
+        DrawMerged({first, end});
+        first = end;
+    }
+}
+
+void DrawList::DrawOnDevice(const Item& item) {
+    const MeshRenderer& renderer = *item.renderer;
+    const Mesh& mesh = *renderer.GetMesh();
+    const Matrix4& localToWorld = renderer.GetTransform().LocalToWorld();
+    const Deformation deformation = renderer.DeviceDeformation();
+    if (!mesh.MorphTargets().empty() && _readyToMorph.insert({item.surface.material, &mesh}).second) {
+        // Both variants, with and without morphing, are compiled and made ready on the device with the first frame,
+        // so that neither the first weight nor the last one stalls a later frame.
+        Deformation other = renderer.MorphingDeformation();
+        other.morphDeltas = deformation.morphDeltas == nullptr ? other.morphDeltas : nullptr;
+        const IndexRange still = mesh.StillTriangle();
+        Gpu::Current().Draw(item.surface, mesh, {&still, 1}, localToWorld, other);
+    }
+    Gpu::Current().Draw(item.surface, mesh, Ranges(item), localToWorld, deformation);
+}
+
+void DrawList::DrawMerged(std::span<const Item> items) {
     const Item& first = items.front();
-    if (items.size() == 1 && first.renderer != nullptr && !first.isDeformed) {
-        Gpu::Current().Draw(first.surface, *first.renderer->GetMesh(), *first.part,
-                            first.renderer->GetTransform().LocalToWorld());
+    const auto isStill = [](const Item& item) { return item.renderer != nullptr && !item.drawing.isOnProcessor; };
+    if (items.size() == 1 && isStill(first)) {
+        Gpu::Current().Draw(first.surface, *first.renderer->GetMesh(), Ranges(first),
+                            first.renderer->GetTransform().LocalToWorld(), {});
+        return;
+    }
+    if (std::ranges::all_of(items, isStill)) {
+        DrawKept(items);
         return;
     }
     _merged.Clear();
@@ -132,6 +221,82 @@ void DrawList::DrawTogether(std::span<const Item> items) {
         }
     }
     Gpu::Current().Draw(first.surface, _merged);
+}
+
+bool DrawList::Member::IsLike(const Member& other) const {
+    if (shape != other.shape || part != other.part) {
+        return false;
+    }
+    for (int column = 0; column < 4; ++column) {
+        if (glm::any(glm::greaterThan(glm::abs(placement[column] - other.placement[column]), Vector4(kUnseenShift)))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void DrawList::DrawKept(std::span<const Item> items) {
+    const Item& reference = *std::ranges::min_element(
+        items, {}, [](const Item& item) { return std::pair(item.renderer->ShapeVersion(), item.part); });
+    // Unless it is scaled flat, and so has no way back.
+    Matrix4 origin = reference.renderer->GetTransform().LocalToWorld();
+    origin = std::abs(glm::determinant(glm::mat3(origin))) > 1e-12f ? origin : Matrix4(1.0f);
+    const Matrix4 fromWorld = glm::inverse(origin);
+    _members.clear();
+    std::uint64_t key = items.size();
+    for (const Item& item : items) {
+        const Member& member =
+            _members.emplace_back(Member{.shape = item.renderer->ShapeVersion(),
+                                         .part = item.part,
+                                         .placement = fromWorld * item.renderer->GetTransform().LocalToWorld(),
+                                         .rank = item.rank});
+        key += std::hash<std::uint64_t>()(member.shape * 0x9E3779B97F4A7C15u ^
+                                          reinterpret_cast<std::uintptr_t>(member.part));
+    }
+    KeptMerge& kept = FindKept(key);
+    kept.lastDraw = _draws;
+    if (!IsKept(kept)) {
+        kept.key = key;
+        kept.members = _members;
+        kept.byIdentity.resize(_members.size());
+        std::iota(kept.byIdentity.begin(), kept.byIdentity.end(), 0u);
+        std::ranges::sort(kept.byIdentity, {},
+                          [&](std::uint32_t i) { return std::pair(kept.members[i].shape, kept.members[i].part); });
+        _merged.Clear();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            items[i].renderer->AppendPlaced(*items[i].part, _members[i].placement, _merged);
+        }
+        kept.buffer.Upload(_merged, /*isPassing=*/false);
+        kept.indexCount = _merged.indices.size();
+    }
+    Gpu::Current().Draw(items.front().surface, kept.buffer, kept.indexCount, origin);
+}
+
+bool DrawList::IsKept(const KeptMerge& kept) {
+    if (!kept.buffer.IsUploaded() || kept.members.size() != _members.size()) {
+        return false;
+    }
+    const auto identity = [&](std::uint32_t i) { return std::pair(kept.members[i].shape, kept.members[i].part); };
+    _keptRanks.resize(_members.size());
+    for (const Member& member : _members) {
+        const auto found =
+            std::ranges::lower_bound(kept.byIdentity, std::pair(member.shape, member.part), {}, identity);
+        if (found == kept.byIdentity.end() || identity(*found) != std::pair(member.shape, member.part) ||
+            !kept.members[*found].IsLike(member)) {
+            return false;
+        }
+        _keptRanks[*found] = member.rank;
+    }
+    // Members whose distances differ by less than a millimetre keep the order that they were merged in. Which of
+    // them comes first cannot be seen, and sorting them anew as a head sways would merge them again in most frames.
+    return std::ranges::adjacent_find(
+               _keptRanks, [](float before, float after) { return after + kTiedRanks < before; }) == _keptRanks.end();
+}
+
+DrawList::KeptMerge& DrawList::FindKept(std::uint64_t key) {
+    const auto same =
+        std::ranges::find_if(_kept, [&](const KeptMerge& kept) { return kept.lastDraw != _draws && kept.key == key; });
+    return same != _kept.end() ? *same : _kept.emplace_back();
 }
 
 }  // namespace engine

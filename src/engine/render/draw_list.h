@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <set>
+#include <span>
 #include <vector>
 
 #include "engine/render/bounds.h"
@@ -24,9 +27,21 @@ public:
     /// For what is added from now on.
     void SetSorting(SortingKey sorting) { _sorting = sorting; }
 
+    /// How a part of a mesh is drawn.
+    struct PartDrawing {
+        /// From the mesh's own buffer, moved by the device.
+        bool isOnDevice = false;
+        /// Moved on the processor, and merged in the world.
+        bool isOnProcessor = false;
+        /// Moves up to the first one of its surface, to be drawn after it, merged where it can.
+        bool isGrouped = false;
+        /// From the mesh at rest to the world, by joint, if they move it.
+        std::span<const Matrix4> joints;
+    };
+
     /// `centre` is in the world, and decides the order.
     void AddMeshPart(const Material& material, Vector3 centre, const MeshRenderer& renderer, const MeshPart& part,
-                     bool isDeformed);
+                     PartDrawing drawing);
     /// Gives empty geometry for the caller to fill at once, in world space.
     Geometry& AddGeometry(const Surface& surface, Vector3 centre);
 
@@ -47,14 +62,56 @@ private:
         const MeshRenderer* renderer = nullptr;
         const MeshPart* part = nullptr;
         std::size_t geometry = 0;
-        bool isDeformed = false;
+        PartDrawing drawing;
+        /// The ranges of the mesh's indices that may be seen, in `_ranges`.
+        std::size_t firstRange = 0;
+        std::size_t rangeCount = 0;
         /// Moving its vertices on the processor costs less than a draw call of its own.
         bool isMergeable = false;
     };
 
+    /// One of the renderers' parts merged, with what it was merged from.
+    struct Member {
+        /// The same but for rounding in the placement.
+        bool IsLike(const Member& other) const;
+
+        std::uint64_t shape = 0;
+        const MeshPart* part = nullptr;
+        /// Where it stands from the group's reference, the member of the lowest shape version.
+        Matrix4 placement{1.0f};
+        /// Its item's, which orders the group.
+        float rank = 0.0f;
+    };
+
+    /// Merged geometry that stays on the device until one of its members changes, or moves against the reference:
+    /// the members of a brow all follow the head, and are drawn where one of its hairs is.
+    struct KeptMerge {
+        /// The same for the same members in any order.
+        std::uint64_t key = 0;
+        /// In the order of drawing.
+        std::vector<Member> members;
+        /// Of `members`, by shape and part.
+        std::vector<std::uint32_t> byIdentity;
+        GeometryBuffer buffer;
+        std::size_t indexCount = 0;
+        std::size_t lastDraw = 0;
+    };
+
     Item& Add(const Surface& surface, Vector3 centre);
+    /// Those of the part's clusters that the camera may see, with neighbours joined; or the whole part.
+    void AddRanges(const MeshRenderer& renderer, const MeshPart& part, Item& item);
+    std::span<const IndexRange> Ranges(const Item& item) const {
+        return std::span(_ranges).subspan(item.firstRange, item.rangeCount);
+    }
     void Sort();
     void DrawTogether(std::span<const Item> items);
+    void DrawOnDevice(const Item& item);
+    void DrawMerged(std::span<const Item> items);
+    /// Merges the items anew only if they differ from what was merged of them before.
+    void DrawKept(std::span<const Item> items);
+    KeptMerge& FindKept(std::uint64_t key);
+    /// Whether `_members` can be drawn as they were merged into `kept`.
+    bool IsKept(const KeptMerge& kept);
 
     View _view;
     SortingKey _sorting;
@@ -62,10 +119,18 @@ private:
     /// Each has the inside of the view on its positive side.
     std::array<Vector4, 6> _planes{};
     std::vector<Item> _items;
+    std::vector<IndexRange> _ranges;
     std::vector<Geometry> _geometries;
     std::size_t _geometryCount = 0;
     std::vector<const Item*> _groupLeaders;
     Geometry _merged;
+    std::vector<KeptMerge> _kept;
+    std::vector<Member> _members;
+    std::vector<float> _keptRanks;
+    /// The materials and meshes that have been drawn with both variants, morphing and not.
+    std::set<std::pair<const Material*, const Mesh*>> _readyToMorph;
+    /// Counts the calls of `Draw`.
+    std::size_t _draws = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
+#include "engine/render/gpu/deformation.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
@@ -57,7 +58,7 @@ void Material::SetVector(std::string_view name, Vector4 value) {
         found->second = value;
     } else {
         _vectors.emplace(name, value);
-        _definitions.reset();
+        ForgetDefinitions();
     }
 }
 
@@ -76,7 +77,7 @@ void Material::PrefetchTextures() const {
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
     if (_textures.insert_or_assign(std::string(name), std::move(texture)).second) {
-        _definitions.reset();
+        ForgetDefinitions();
     }
 }
 
@@ -86,12 +87,12 @@ bool Material::HasProperty(std::string_view name) const {
 
 void Material::SetShader(std::shared_ptr<Shader> shader) {
     _shader = std::move(shader);
-    _definitions.reset();
+    ForgetDefinitions();
 }
 
 void Material::EnableKeyword(std::string_view keyword) {
     if (_keywords.emplace(keyword).second) {
-        _definitions.reset();
+        ForgetDefinitions();
     }
 }
 
@@ -105,14 +106,23 @@ DrawState Material::State() const {
     return state;
 }
 
-const Program& Material::GetProgram() const {
+const Program& Material::GetProgram(int deformation) const {
     if (!_shader) {
         throw InvalidOperationError("The material has no shader");
     }
-    if (!_definitions) {
-        _definitions = Definitions();
+    std::optional<std::string>& definitions = _definitions.at(deformation);
+    if (!definitions) {
+        definitions = Definitions(deformation);
     }
-    return _shader->Variant(*_definitions);
+    return _shader->Variant(*definitions);
+}
+
+bool Material::CanDeform() const {
+    return _shader && _shader->CanDeform();
+}
+
+void Material::ForgetDefinitions() {
+    std::ranges::fill(_definitions, std::nullopt);
 }
 
 void Material::Read(const DataNode& node) {
@@ -120,7 +130,7 @@ void Material::Read(const DataNode& node) {
                     "repeat"});
     if (const auto base = node.Or<std::shared_ptr<Material>>("base", nullptr)) {
         *this = *base;
-        _definitions.reset();
+        ForgetDefinitions();
     }
     if (!_shader || node.Find("shader")) {
         _shader = ReadShader(node["shader"]);
@@ -152,8 +162,15 @@ void Material::ReadProperty(const std::string& name, const DataNode& node) {
     }
 }
 
-std::string Material::Definitions() const {
+std::string Material::Definitions(int deformation) const {
     std::string lines;
+    if ((deformation & 1) != 0) {
+        lines += fmt::format("#define SKINNED\n#define MOST_JOINTS {}\n", Deformation::kMostJoints);
+    }
+    if ((deformation & 2) != 0) {
+        lines += fmt::format("#define MORPHED\n#define MOST_MORPHS {}\n#define MORPH_TEXTURE_WIDTH {}\n",
+                             Deformation::kMostMorphs, Deformation::kMorphTextureWidth);
+    }
     // Only words that the shader tests, so that materials share as few variants as will do.
     const auto define = [&](const std::string& word) {
         if (_shader->Mentions(word)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -69,13 +70,17 @@ public:
     /// An opaque material blends while the alpha of its colour is below 1.
     DrawState State() const;
     bool RepeatsTextures() const { return _repeatsTextures; }
-    /// The variant of the shader for the keywords and properties that are set. Needs a context.
-    const Program& GetProgram() const;
+    /// The variant of the shader for the keywords and properties that are set, and for a `Deformation::Kind()`.
+    /// Needs a context.
+    const Program& GetProgram(int deformation = 0) const;
+    /// Whether its shader can skin and morph on the device.
+    bool CanDeform() const;
 
 private:
     void Read(const DataNode& node);
     void ReadProperty(const std::string& name, const DataNode& node);
-    std::string Definitions() const;
+    std::string Definitions(int deformation) const;
+    void ForgetDefinitions();
 
     std::shared_ptr<Shader> _shader;
     std::map<std::string, Vector4, std::less<>> _vectors{{std::string(kColor), Vector4(1.0f)}};
@@ -83,7 +88,8 @@ private:
     std::set<std::string, std::less<>> _keywords;
     DrawState _state;
     bool _repeatsTextures = false;
-    mutable std::optional<std::string> _definitions;
+    /// By `Deformation::Kind()`.
+    mutable std::array<std::optional<std::string>, 4> _definitions;
 };
 
 }  // namespace engine

@@ -2,11 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <numeric>
 
 #include <glm/gtc/packing.hpp>
 
+#include "engine/render/gpu/deformation.h"
+
 namespace engine {
+namespace {
+
+/// A skinned part is split by joint from this many triangles, and one that does not move from the second number, into
+/// runs of the third. Below that a draw call costs more than the triangles that culling might save.
+constexpr std::size_t kClusteredSkinTriangles = 512;
+constexpr std::size_t kClusteredStillTriangles = 1024;
+constexpr std::size_t kStillClusterTriangles = 512;
+
+}  // namespace
 
 PackedJointWeights::PackedJointWeights(const JointWeights& weights) : joints(weights.joints) {
     constexpr float kWhole = std::numeric_limits<std::uint16_t>::max();
@@ -72,15 +85,194 @@ MeshIndices Mesh::Indices() const {
     return _shortIndices.empty() ? MeshIndices(_data.geometry.indices) : MeshIndices(_shortIndices);
 }
 
+std::span<const MeshCluster> Mesh::Clusters(std::size_t part) const {
+    if (!_hasClusters) {
+        MakeClusters();
+    }
+    const auto [first, count] = _partClusters.at(part);
+    return std::span(_clusters).subspan(first, count);
+}
+
+void Mesh::MakeClusters() const {
+    _hasClusters = true;
+    // Where each vertex may be, morphs included.
+    std::vector<Bounds> vertexReach(_vertices.size());
+    for (std::size_t vertex = 0; vertex < _vertices.size(); ++vertex) {
+        vertexReach[vertex].Include(_vertices[vertex].position);
+    }
+    for (const MorphTarget& target : MorphTargets()) {
+        for (const MorphTarget::Shift& shift : target.shifts) {
+            vertexReach[shift.vertex].Include(_vertices[shift.vertex].position + shift.position);
+        }
+    }
+    std::vector<std::uint32_t> clustered;
+    for (const MeshPart& part : Parts()) {
+        const std::size_t first = _clusters.size();
+        MakeClusters(part, vertexReach, clustered);
+        _partClusters.emplace_back(first, _clusters.size() - first);
+    }
+    if (!MorphTargets().empty()) {
+        // One triangle without area, for drawing the variant that morphs before any weight is set.
+        _stillTriangle = {.first = Indices().size() + clustered.size(), .count = 3};
+        clustered.insert(clustered.end(), 3, 0u);
+    }
+    if (_shortIndices.empty()) {
+        _clusteredIndices = std::move(clustered);
+    } else {
+        _clusteredShortIndices.assign(clustered.begin(), clustered.end());
+    }
+}
+
+void Mesh::MakeClusters(const MeshPart& part, std::span<const Bounds> vertexReach,
+                        std::vector<std::uint32_t>& clustered) const {
+    const bool isSkinned = !_skin.empty();
+    const std::size_t triangleCount = part.indexCount / 3;
+    if (triangleCount < (isSkinned ? kClusteredSkinTriangles : kClusteredStillTriangles)) {
+        return;
+    }
+    const MeshIndices indices = Indices();
+    const auto corner = [&](std::uint32_t triangle, std::size_t k) {
+        return indices[part.firstIndex + 3 * triangle + k];
+    };
+    std::vector<std::uint32_t> order(triangleCount);
+    std::iota(order.begin(), order.end(), 0u);
+    std::vector<std::size_t> ends;
+    if (isSkinned) {
+        // The joint that has the most weight over the three corners.
+        std::vector<float> weights(_jointBounds.size());
+        std::vector<std::size_t> leading(triangleCount);
+        for (std::uint32_t triangle = 0; triangle < triangleCount; ++triangle) {
+            std::ranges::fill(weights, 0.0f);
+            for (std::size_t k = 0; k < 3; ++k) {
+                const PackedJointWeights& skin = _skin[corner(triangle, k)];
+                for (int slot = 0; slot < 4; ++slot) {
+                    if (skin.weights[slot] != 0) {
+                        weights[skin.joints[slot]] += skin.Weight(slot);
+                    }
+                }
+            }
+            leading[triangle] = std::ranges::max_element(weights) - weights.begin();
+        }
+        // By joint, and in their own order within each.
+        std::size_t next = 0;
+        for (std::size_t joint = 0; joint < weights.size(); ++joint) {
+            for (std::uint32_t triangle = 0; triangle < triangleCount; ++triangle) {
+                if (leading[triangle] == joint) {
+                    order[next++] = triangle;
+                }
+            }
+            if (ends.empty() ? next > 0 : next > ends.back()) {
+                ends.push_back(next);
+            }
+        }
+    } else {
+        // Runs of triangles in their own order, which models keep near one another. Sorted by place they would be
+        // drawn in another order, which a software device pays for in pixels drawn over and vertices moved twice.
+        for (std::size_t end = kStillClusterTriangles; end < triangleCount + kStillClusterTriangles;
+             end += kStillClusterTriangles) {
+            ends.push_back(std::min(end, triangleCount));
+        }
+    }
+
+    std::vector<Bounds> byJoint(_jointBounds.size());
+    std::size_t begin = 0;
+    for (const std::size_t end : ends) {
+        MeshCluster& cluster = _clusters.emplace_back();
+        // Only those of a skin are in an order of their own, after the mesh's indices.
+        cluster.range = {.first = isSkinned ? indices.size() + clustered.size() : part.firstIndex + begin * 3,
+                         .count = (end - begin) * 3};
+        std::ranges::fill(byJoint, Bounds{});
+        for (std::size_t i = begin; i < end; ++i) {
+            for (std::size_t k = 0; k < 3; ++k) {
+                const std::uint32_t vertex = corner(order[i], k);
+                if (isSkinned) {
+                    clustered.push_back(vertex);
+                }
+                cluster.bounds.Include(vertexReach[vertex]);
+                for (int slot = 0; isSkinned && slot < 4; ++slot) {
+                    if (_skin[vertex].weights[slot] != 0) {
+                        byJoint[_skin[vertex].joints[slot]].Include(vertexReach[vertex]);
+                    }
+                }
+            }
+        }
+        cluster.firstReach = _reaches.size();
+        for (std::size_t joint = 0; joint < byJoint.size(); ++joint) {
+            if (!byJoint[joint].IsEmpty()) {
+                _reaches.push_back({.joint = joint, .bounds = byJoint[joint]});
+            }
+        }
+        cluster.reachCount = _reaches.size() - cluster.firstReach;
+        begin = end;
+    }
+}
+
+IndexRange Mesh::StillTriangle() const {
+    if (!_hasClusters) {
+        MakeClusters();
+    }
+    return _stillTriangle;
+}
+
+bool Mesh::CanDeformOnDevice() const {
+    const std::size_t texels = MorphTargets().size() * Vertices().size() * 2;
+    return _jointBounds.size() <= Deformation::kMostJoints && MorphTargets().size() <= Deformation::kMostMorphs &&
+           texels <= std::size_t{Deformation::kMorphTextureWidth} * Deformation::kMostMorphTextureRows;
+}
+
 const GeometryBuffer& Mesh::Buffer() const {
     if (!_buffer.IsUploaded()) {
+        if (!_hasClusters) {
+            MakeClusters();
+        }
+        // The clusters' indices follow the mesh's own, which keep the order in which a blended part is drawn.
+        const auto upload = [&]<class Index>(std::span<const Index> own, std::span<const Index> clustered) {
+            std::vector<Index> all(own.begin(), own.end());
+            all.insert(all.end(), clustered.begin(), clustered.end());
+            _buffer.Upload(Vertices(), std::span<const Index>(all));
+        };
         if (_shortIndices.empty()) {
-            _buffer.Upload(Vertices(), std::span<const std::uint32_t>(_data.geometry.indices));
+            upload(std::span<const std::uint32_t>(_data.geometry.indices),
+                   std::span<const std::uint32_t>(_clusteredIndices));
         } else {
-            _buffer.Upload(Vertices(), std::span<const std::uint16_t>(_shortIndices));
+            upload(std::span<const std::uint16_t>(_shortIndices),
+                   std::span<const std::uint16_t>(_clusteredShortIndices));
+        }
+        if (!_skin.empty()) {
+            // As floats, which a software device fetches faster than narrower numbers. A joint without weight adds
+            // nothing, but its number must still name one that the shader has.
+            struct FloatSkin {
+                Vector4 joints;
+                Vector4 weights;
+            };
+            std::vector<FloatSkin> skin(_skin.size());
+            for (std::size_t i = 0; i < _skin.size(); ++i) {
+                for (int slot = 0; slot < 4; ++slot) {
+                    skin[i].joints[slot] = _skin[i].weights[slot] != 0 ? _skin[i].joints[slot] : 0.0f;
+                    skin[i].weights[slot] = _skin[i].Weight(slot);
+                }
+            }
+            _buffer.UploadSkin(std::as_bytes(std::span(skin)), sizeof(FloatSkin), offsetof(FloatSkin, joints),
+                               offsetof(FloatSkin, weights));
         }
     }
     return _buffer;
+}
+
+const DataTexture& Mesh::MorphDeltas() const {
+    if (!_morphDeltas.IsUploaded()) {
+        const std::size_t vertexCount = Vertices().size();
+        std::vector<Vector4> texels(std::max<std::size_t>(MorphTargets().size() * vertexCount * 2, 1), Vector4(0.0f));
+        for (std::size_t target = 0; target < MorphTargets().size(); ++target) {
+            for (const MorphTarget::Shift& shift : MorphTargets()[target].shifts) {
+                const std::size_t texel = (target * vertexCount + shift.vertex) * 2;
+                texels[texel] += Vector4(shift.position, 0.0f);
+                texels[texel + 1] += Vector4(shift.normal, 0.0f);
+            }
+        }
+        _morphDeltas.Upload(texels, Deformation::kMorphTextureWidth);
+    }
+    return _morphDeltas;
 }
 
 }  // namespace engine

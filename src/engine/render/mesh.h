@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/bounds.h"
+#include "engine/render/gpu/data_texture.h"
 #include "engine/render/gpu/geometry_buffer.h"
 
 namespace engine {
@@ -65,6 +66,23 @@ private:
     bool _isShort = false;
 };
 
+/// A share of a part's triangles that is culled on its own. Its indices are one range on the device.
+struct MeshCluster {
+    /// Into the device's indices, which hold the clusters after the mesh's own indices.
+    IndexRange range;
+    /// Of its vertices at rest and with any one morph target at full weight.
+    Bounds bounds;
+    /// Of a skin: its share of `Mesh::Reaches`.
+    std::size_t firstReach = 0;
+    std::size_t reachCount = 0;
+};
+
+/// The box of the vertices of a cluster that one joint moves, at rest.
+struct JointReach {
+    std::size_t joint = 0;
+    Bounds bounds;
+};
+
 struct MeshData {
     Geometry geometry;
     std::vector<MeshPart> parts;
@@ -91,11 +109,32 @@ public:
     /// joints take it, so the union of these boxes as the joints carry them holds the skinned mesh.
     std::span<const Bounds> JointBounds() const { return _jointBounds; }
 
-    /// Uploaded on first use. Needs a context.
+    /// The clusters of a part, in the order of their indices; empty if the part is drawn whole. Those of a skin are
+    /// the triangles that follow one joint the most, and else runs of triangles in their own order. Worked out on
+    /// first use.
+    std::span<const MeshCluster> Clusters(std::size_t part) const;
+    std::span<const JointReach> Reaches(const MeshCluster& cluster) const {
+        return std::span(_reaches).subspan(cluster.firstReach, cluster.reachCount);
+    }
+
+    /// On the device, after the clusters, of a mesh with morph targets: a triangle that covers nothing, which makes the
+    /// device ready for a shader's variant without drawing anything.
+    IndexRange StillTriangle() const;
+
+    /// Whether the device can move it by its joints and morph targets, which it can where they are few enough.
+    bool CanDeformOnDevice() const;
+    /// Uploaded on first use, with the skin if it has one. Needs a context.
     const GeometryBuffer& Buffer() const;
+    /// What each morph target at full weight adds to each vertex, as a vertex stage reads it. Uploaded on first use.
+    /// Needs a context.
+    const DataTexture& MorphDeltas() const;
 
 private:
     void IncludeInBounds(std::size_t vertex, Vector3 position);
+    void MakeClusters() const;
+    /// Appends the clusters of one part, and their indices.
+    void MakeClusters(const MeshPart& part, std::span<const Bounds> vertexReach,
+                      std::vector<std::uint32_t>& clustered) const;
 
     /// Without its vertices, its indices where they fit in `_shortIndices`, and its skin.
     MeshData _data;
@@ -104,7 +143,17 @@ private:
     std::vector<PackedJointWeights> _skin;
     Bounds _bounds;
     std::vector<Bounds> _jointBounds;
+    mutable bool _hasClusters = false;
+    /// By part, its share of `_clusters`.
+    mutable std::vector<std::pair<std::size_t, std::size_t>> _partClusters;
+    mutable std::vector<MeshCluster> _clusters;
+    mutable std::vector<JointReach> _reaches;
+    mutable IndexRange _stillTriangle;
+    /// The clusters' indices, after the mesh's own, as the device has them.
+    mutable std::vector<std::uint16_t> _clusteredShortIndices;
+    mutable std::vector<std::uint32_t> _clusteredIndices;
     mutable GeometryBuffer _buffer;
+    mutable DataTexture _morphDeltas;
 };
 
 }  // namespace engine

@@ -9,6 +9,19 @@
 #include "engine/scene/transform.h"
 
 namespace engine {
+namespace {
+
+constexpr std::size_t kMostMergedVertices = 400;
+
+/// Counts over all renderers, so that a version names one shape of one renderer.
+std::uint64_t NextShapeVersion() {
+    static std::uint64_t count = 0;
+    return ++count;
+}
+
+}  // namespace
+
+MeshRenderer::MeshRenderer() : _shapeVersion(NextShapeVersion()) {}
 
 void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {
     type.Field("mesh", &MeshRenderer::_mesh).Required();
@@ -36,12 +49,12 @@ void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh, std::vector<std::shared_p
     _materials = std::move(materials);
     _morphWeights.assign(_mesh->MorphTargets().size(), 0.0f);
     _ownsMaterial = false;
-    ++_shapeVersion;
+    _shapeVersion = NextShapeVersion();
 }
 
 void MeshRenderer::SetShape(std::shared_ptr<Mesh> mesh) {
     _mesh = std::move(mesh);
-    ++_shapeVersion;
+    _shapeVersion = NextShapeVersion();
 }
 
 void MeshRenderer::SetSkin(std::vector<Ref<Transform>> joints, std::vector<Matrix4> inverseBindMatrices) {
@@ -64,7 +77,7 @@ std::optional<std::size_t> MeshRenderer::FindMorph(std::string_view name) const 
 
 void MeshRenderer::SetMorphWeight(std::size_t index, float weight) {
     if (std::exchange(_morphWeights.at(index), weight) != weight) {
-        ++_shapeVersion;
+        _shapeVersion = NextShapeVersion();
     }
 }
 
@@ -114,17 +127,71 @@ void MeshRenderer::Collect(DrawList& list) {
     }
     const bool isSkinned = !_joints.empty();
     const Matrix4& localToWorld = GetTransform().LocalToWorld();
+    if (isSkinned) {
+        _jointMatrices.resize(_joints.size());
+        for (std::size_t i = 0; i < _joints.size(); ++i) {
+            _jointMatrices[i] = JointToWorld(i);
+        }
+    }
     const bool isSeen =
         isSkinned ? list.CanSee(SkinnedBounds(), Matrix4(1.0f)) : list.CanSee(_mesh->GetBounds(), localToWorld);
-    if (isSeen) {
-        const Vector3 centre = localToWorld * Vector4(_mesh->GetBounds().Centre(), 1.0f);
-        for (std::size_t i = 0; i < _materials.size(); ++i) {
-            list.AddMeshPart(*_materials[i], centre, *this, _mesh->Parts()[i], isSkinned || IsMorphed());
-        }
+    if (!isSeen) {
+        return;
+    }
+    // Whether the device can move it depends on the mesh and the shader alone, and not on the weights, so that a
+    // weight that is set later compiles no new variant of a shader.
+    const bool isDeformable = isSkinned || !_mesh->MorphTargets().empty();
+    const bool fitsDevice = _mesh->CanDeformOnDevice() && _joints.size() <= Deformation::kMostJoints;
+    const bool isDeformed = isSkinned || IsMorphed();
+    const Vector3 centre = localToWorld * Vector4(_mesh->GetBounds().Centre(), 1.0f);
+    for (std::size_t i = 0; i < _materials.size(); ++i) {
+        const MeshPart& part = _mesh->Parts()[i];
+        const Material& material = *_materials[i];
+        const bool isOnDevice = isDeformable && fitsDevice && material.CanDeform();
+        list.AddMeshPart(material, centre, *this, part,
+                         {.isOnDevice = isOnDevice,
+                          .isOnProcessor = isDeformed && !isOnDevice,
+                          .isGrouped = isDeformed || part.vertexCount <= kMostMergedVertices,
+                          .joints = isSkinned ? std::span<const Matrix4>(_jointMatrices) : std::span<const Matrix4>()});
     }
 }
 
+Deformation MeshRenderer::DeviceDeformation() const {
+    Deformation deformation = MorphingDeformation();
+    if (deformation.morphTargets.empty()) {
+        deformation.morphDeltas = nullptr;
+    }
+    return deformation;
+}
+
+Deformation MeshRenderer::MorphingDeformation() const {
+    Deformation deformation;
+    if (!_joints.empty()) {
+        deformation.joints = _jointMatrices;
+    }
+    if (!_mesh->MorphTargets().empty()) {
+        if (std::exchange(_activeVersion, _shapeVersion) != _shapeVersion) {
+            _activeCount = 0;
+            for (std::size_t target = 0; target < _morphWeights.size(); ++target) {
+                if (_morphWeights[target] != 0.0f) {
+                    _activeMorphs[_activeCount] = static_cast<std::int32_t>(target);
+                    _activeWeights[_activeCount++] = _morphWeights[target];
+                }
+            }
+        }
+        deformation.morphDeltas = &_mesh->MorphDeltas();
+        deformation.morphStride = static_cast<int>(_mesh->Vertices().size() * 2);
+        deformation.morphTargets = std::span(_activeMorphs).first(_activeCount);
+        deformation.morphWeights = std::span(_activeWeights).first(_activeCount);
+    }
+    return deformation;
+}
+
 void MeshRenderer::AppendInWorld(const MeshPart& part, Geometry& geometry) const {
+    AppendPlaced(part, GetTransform().LocalToWorld(), geometry);
+}
+
+void MeshRenderer::AppendPlaced(const MeshPart& part, const Matrix4& placement, Geometry& geometry) const {
     const std::size_t first = geometry.vertices.size();
     if (IsMorphed()) {
         const std::span<const Vertex> local = Morphed().subspan(part.firstVertex, part.vertexCount);
@@ -138,12 +205,11 @@ void MeshRenderer::AppendInWorld(const MeshPart& part, Geometry& geometry) const
     }
     const std::span<Vertex> vertices = std::span(geometry.vertices).subspan(first);
 
-    const Matrix4& localToWorld = GetTransform().LocalToWorld();
     if (_joints.empty()) {
-        const glm::mat3 normalToWorld = NormalMatrix(localToWorld);
+        const glm::mat3 normalMatrix = NormalMatrix(placement);
         for (Vertex& vertex : vertices) {
-            vertex.position = localToWorld * Vector4(vertex.position, 1.0f);
-            vertex.normal = normalToWorld * vertex.normal;
+            vertex.position = placement * Vector4(vertex.position, 1.0f);
+            vertex.normal = normalMatrix * vertex.normal;
         }
     } else {
         ApplySkin(part, vertices);
@@ -154,7 +220,7 @@ void MeshRenderer::AppendInWorld(const MeshPart& part, Geometry& geometry) const
     for (std::size_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i) {
         geometry.indices.push_back(static_cast<std::uint32_t>(indices[i] - part.firstVertex + first));
     }
-    if (IsMirroring(localToWorld)) {
+    if (IsMirroring(_joints.empty() ? placement : GetTransform().LocalToWorld())) {
         std::ranges::reverse(std::span(geometry.indices).subspan(firstIndex));
     }
 }
@@ -167,18 +233,19 @@ Matrix4 MeshRenderer::JointToWorld(std::size_t joint) const {
 Bounds MeshRenderer::SkinnedBounds() const {
     Bounds world;
     const std::span<const Bounds> reach = _mesh->JointBounds();
-    for (std::size_t joint = 0; joint < std::min(reach.size(), _joints.size()); ++joint) {
+    for (std::size_t joint = 0; joint < std::min(reach.size(), _jointMatrices.size()); ++joint) {
         if (!reach[joint].IsEmpty()) {
-            world.Include(reach[joint].Moved(JointToWorld(joint)));
+            world.Include(reach[joint].Moved(_jointMatrices[joint]));
         }
     }
     return world;
 }
 
 void MeshRenderer::ApplySkin(const MeshPart& part, std::span<Vertex> vertices) const {
-    _jointMatrices.clear();
+    // Also where no camera collected it, as for a picture of the mesh in its pose.
+    _jointMatrices.resize(_joints.size());
     for (std::size_t i = 0; i < _joints.size(); ++i) {
-        _jointMatrices.push_back(JointToWorld(i));
+        _jointMatrices[i] = JointToWorld(i);
     }
     const std::span<const PackedJointWeights> skin = _mesh->Skin().subspan(part.firstVertex, part.vertexCount);
     for (std::size_t i = 0; i < vertices.size(); ++i) {

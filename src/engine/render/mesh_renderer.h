@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
 #include <variant>
 #include <vector>
 
+#include "engine/render/gpu/deformation.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -16,6 +18,8 @@ namespace engine {
 class MeshRenderer final : public Renderer {
 public:
     static void Describe(TypeBuilder<MeshRenderer>& type);
+
+    MeshRenderer();
 
     const std::shared_ptr<Mesh>& GetMesh() const { return _mesh; }
     void SetMesh(std::shared_ptr<Mesh> mesh, std::vector<std::shared_ptr<Material>> materials);
@@ -43,6 +47,15 @@ public:
     void Collect(DrawList& list) override;
     /// Appends one part as it stands in the world now.
     void AppendInWorld(const MeshPart& part, Geometry& geometry) const;
+    /// Appends one part of a mesh that no joint moves, placed by `placement` in place of its object's.
+    void AppendPlaced(const MeshPart& part, const Matrix4& placement, Geometry& geometry) const;
+    /// Changes whenever the mesh or a morph weight does, and differs from that of every other renderer.
+    std::uint64_t ShapeVersion() const { return _shapeVersion; }
+    /// How the device moves the mesh now, for a part that `Collect` gave to be deformed on the device. While no
+    /// weight is set, the mesh is drawn without morphing, which a software device does at a cost for every vertex;
+    /// `MorphingDeformation` morphs whether a weight is set or not.
+    Deformation DeviceDeformation() const;
+    Deformation MorphingDeformation() const;
 
 private:
     void Check() const;
@@ -50,7 +63,7 @@ private:
     std::span<const Vertex> Morphed() const;
     /// From the mesh at rest to the world, as one joint moves it.
     Matrix4 JointToWorld(std::size_t joint) const;
-    /// Where the joints have carried the mesh now, in the world.
+    /// Where the joints have carried the mesh now, in the world. Takes `_jointMatrices`.
     Bounds SkinnedBounds() const;
     void ApplySkin(const MeshPart& part, std::span<Vertex> vertices) const;
 
@@ -61,10 +74,16 @@ private:
     std::vector<Matrix4> _inverseBindMatrices;
 
     bool _ownsMaterial = false;
-    std::uint32_t _shapeVersion = 1;
-    mutable std::uint32_t _morphedVersion = 0;
+    std::uint64_t _shapeVersion;
+    mutable std::uint64_t _morphedVersion = 0;
     mutable std::vector<Vertex> _morphed;
+    /// From the mesh at rest to the world, by joint, as `Collect` found them.
     mutable std::vector<Matrix4> _jointMatrices;
+    /// The morph targets that have a weight, and their weights, as of `_activeVersion`.
+    mutable std::array<std::int32_t, Deformation::kMostMorphs> _activeMorphs{};
+    mutable std::array<float, Deformation::kMostMorphs> _activeWeights{};
+    mutable std::size_t _activeCount = 0;
+    mutable std::uint64_t _activeVersion = 0;
 };
 
 }  // namespace engine

@@ -49,6 +49,8 @@ void Shader::Describe(TypeBuilder<Shader>& type) {
 Shader::Shader(std::string fragmentPath) : _path(std::move(fragmentPath)), _fragmentSource(ReadSource(_path)) {
     const std::string vertexPath = std::filesystem::path(_path).replace_extension(".vert").string();
     _vertexSource = ReadSource(Assets::Exists(vertexPath) ? vertexPath : "shaders/standard.vert");
+    _canDeform =
+        _vertexSource.find("SKINNED") != std::string::npos && _vertexSource.find("MORPHED") != std::string::npos;
 }
 
 Shader::~Shader() = default;

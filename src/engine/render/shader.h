@@ -23,6 +23,8 @@ public:
     ~Shader();
 
     bool Mentions(std::string_view word) const;
+    /// Whether its vertex stage skins and morphs as the standard one does.
+    bool CanDeform() const { return _canDeform; }
     /// `definitions` are lines put before the source. A compiler's complaint is an `AssetError`. Needs a context.
     const Program& Variant(const std::string& definitions) const;
 
@@ -30,6 +32,7 @@ private:
     std::string _path;
     std::string _vertexSource;
     std::string _fragmentSource;
+    bool _canDeform = false;
     mutable std::map<std::string, std::unique_ptr<Program>> _variants;
 };
 

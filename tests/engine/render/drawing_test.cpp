@@ -311,6 +311,10 @@ TEST_F(Drawing, EveryMaterialOfTheGameCompiles) {
             EXPECT_NO_THROW(material.GetProgram()) << file.path();
             material.EnableKeyword("_EMISSION");
             EXPECT_NO_THROW(material.GetProgram()) << file.path();
+            // Skinned, morphed, and both, as a mesh may take it.
+            for (int deformation = 1; material.CanDeform() && deformation < 4; ++deformation) {
+                EXPECT_NO_THROW(material.GetProgram(deformation)) << file.path() << " " << deformation;
+            }
         }
     }
 }

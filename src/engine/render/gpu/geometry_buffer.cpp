@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gpu/gpu.h"
+
 namespace engine {
 namespace {
 
@@ -17,6 +19,7 @@ void DeclareAttribute(GLuint location, int count, GLenum type, std::size_t offse
 
 void Fill(GLenum target, std::span<const std::byte> bytes, GLenum usage) {
     glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), usage);
+    Gpu::Current().CountUpload(bytes.size());
 }
 
 }  // namespace
@@ -40,6 +43,22 @@ void GeometryBuffer::Upload(std::span<const std::byte> vertices, std::span<const
     Fill(GL_ARRAY_BUFFER, vertices, usage);
     Fill(GL_ELEMENT_ARRAY_BUFFER, indices, usage);
     _hasShortIndices = indexSize == sizeof(std::uint16_t);
+}
+
+void GeometryBuffer::UploadSkin(std::span<const std::byte> skin, std::size_t stride, std::size_t jointsOffset,
+                                std::size_t weightsOffset) {
+    Bind();
+    if (!_skin) {
+        _skin = GlObject(GlObject::Kind::Buffer);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _skin.Name());
+    Fill(GL_ARRAY_BUFFER, skin, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(jointsOffset));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(weightsOffset));
 }
 
 void GeometryBuffer::Bind() const {

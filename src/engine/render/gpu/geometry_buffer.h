@@ -8,6 +8,14 @@
 
 namespace engine {
 
+/// Indices that are drawn together, three for each triangle.
+struct IndexRange {
+    bool operator==(const IndexRange&) const = default;
+
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
 /// Geometry on the graphics device.
 class GeometryBuffer {
 public:
@@ -19,6 +27,10 @@ public:
     void Upload(std::span<const PackedVertex> vertices, std::span<const Index> indices) {
         Upload(std::as_bytes(vertices), std::as_bytes(indices), sizeof(Index), /*isPassing=*/false, /*isPacked=*/true);
     }
+    /// Each vertex's four joints as bytes at `jointsOffset`, and their weights as sixteen-bit fractions at
+    /// `weightsOffset`, for a vertex stage that skins. After the vertices.
+    void UploadSkin(std::span<const std::byte> skin, std::size_t stride, std::size_t jointsOffset,
+                    std::size_t weightsOffset);
     void Bind() const;
     /// Of the last contents.
     bool HasShortIndices() const { return _hasShortIndices; }
@@ -33,6 +45,7 @@ private:
     GlObject _layout;
     GlObject _vertices;
     GlObject _indices;
+    GlObject _skin;
     bool _hasShortIndices = false;
     std::optional<bool> _isPacked;
 };

@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr GLuint kScreenFramebuffer = 0;
+const Matrix4 kIdentity(1.0f);
 
 std::uint32_t NextContextNumber() {
     static std::uint32_t count = 0;
@@ -76,27 +77,50 @@ void Gpu::Clear(std::optional<Color> color) {
 void Gpu::Draw(const Surface& surface, const Mesh& mesh, const MeshPart& part, const Matrix4& objectToWorld) {
     const GeometryBuffer& buffer = mesh.Buffer();
     buffer.Bind();
-    DrawTriangles(surface, objectToWorld, part.firstIndex, part.indexCount, buffer.HasShortIndices());
+    const IndexRange range{part.firstIndex, part.indexCount};
+    DrawTriangles(surface, objectToWorld, {&range, 1}, buffer.HasShortIndices());
+}
+
+void Gpu::Draw(const Surface& surface, const Mesh& mesh, std::span<const IndexRange> ranges,
+               const Matrix4& objectToWorld, const Deformation& deformation) {
+    const GeometryBuffer& buffer = mesh.Buffer();
+    buffer.Bind();
+    DrawTriangles(surface, objectToWorld, ranges, buffer.HasShortIndices(), deformation);
 }
 
 void Gpu::Draw(const Surface& surface, const Geometry& geometry) {
     if (!geometry.indices.empty()) {
         _passingGeometry.Upload(geometry, /*isPassing=*/true);
-        DrawTriangles(surface, Matrix4(1.0f), 0, geometry.indices.size(), /*hasShortIndices=*/false);
+        Draw(surface, _passingGeometry, geometry.indices.size(), kIdentity);
     }
 }
 
-void Gpu::DrawTriangles(const Surface& surface, const Matrix4& objectToWorld, std::size_t firstIndex,
-                        std::size_t indexCount, bool hasShortIndices) {
-    surface.material->GetProgram().Use(_view, objectToWorld, *surface.material, surface.texture);
+void Gpu::Draw(const Surface& surface, const GeometryBuffer& buffer, std::size_t indexCount,
+               const Matrix4& objectToWorld) {
+    buffer.Bind();
+    const IndexRange range{0, indexCount};
+    DrawTriangles(surface, objectToWorld, {&range, 1}, /*hasShortIndices=*/false);
+}
+
+void Gpu::DrawTriangles(const Surface& surface, const Matrix4& objectToWorld, std::span<const IndexRange> ranges,
+                        bool hasShortIndices, const Deformation& deformation) {
+    if (ranges.empty()) {
+        return;
+    }
+    // A skin's joints take it to the world; its normals need no more than the view's turn.
+    const Matrix4& placement = deformation.joints.empty() ? objectToWorld : kIdentity;
+    surface.material->GetProgram(deformation.Kind())
+        .Use(_view, placement, *surface.material, surface.texture, deformation);
     Apply(surface.state);
     glFrontFace(IsMirroring(objectToWorld) ? GL_CCW : GL_CW);
     const std::size_t indexSize = hasShortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount),
-                   hasShortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * indexSize));
-    ++_counts.drawCalls;
-    _counts.triangles += static_cast<int>(indexCount / 3);
+    for (const IndexRange& range : ranges) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count),
+                       hasShortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(range.first * indexSize));
+        ++_counts.drawCalls;
+        _counts.triangles += static_cast<int>(range.count / 3);
+    }
 }
 
 Bitmap Gpu::ReadTarget() const {

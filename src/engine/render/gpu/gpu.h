@@ -5,6 +5,7 @@
 
 #include "engine/core/service.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/gpu/deformation.h"
 #include "engine/render/gpu/geometry_buffer.h"
 #include "engine/render/gpu/multisample_buffer.h"
 #include "engine/render/gpu/view.h"
@@ -28,6 +29,8 @@ struct Surface {
 struct DrawCounts {
     int drawCalls = 0;
     int triangles = 0;
+    /// Of vertices, indices and other data put on the device.
+    std::size_t uploadedBytes = 0;
     /// Spent on render textures, which the game may draw into in the middle of its own work.
     std::chrono::steady_clock::duration offscreenTime{};
 };
@@ -64,8 +67,16 @@ public:
     void Clear(std::optional<Color> color);
 
     void Draw(const Surface& surface, const Mesh& mesh, const MeshPart& part, const Matrix4& objectToWorld);
+    /// Ranges of a mesh's indices, moved as `deformation` says; a skinned mesh's joints take it to the world, and
+    /// `objectToWorld` is then only asked whether it mirrors.
+    void Draw(const Surface& surface, const Mesh& mesh, std::span<const IndexRange> ranges,
+              const Matrix4& objectToWorld, const Deformation& deformation);
     /// For geometry in world space that is made anew each time.
     void Draw(const Surface& surface, const Geometry& geometry);
+    /// For geometry that is kept on the device, with 32-bit indices.
+    void Draw(const Surface& surface, const GeometryBuffer& buffer, std::size_t indexCount,
+              const Matrix4& objectToWorld);
+    void CountUpload(std::size_t bytes) { _counts.uploadedBytes += bytes; }
 
     Bitmap ReadTarget() const;
     /// Waits until all that was asked for is drawn.
@@ -74,8 +85,8 @@ public:
     DrawCounts TakeCounts() { return std::exchange(_counts, {}); }
 
 private:
-    void DrawTriangles(const Surface& surface, const Matrix4& objectToWorld, std::size_t firstIndex,
-                       std::size_t indexCount, bool hasShortIndices);
+    void DrawTriangles(const Surface& surface, const Matrix4& objectToWorld, std::span<const IndexRange> ranges,
+                       bool hasShortIndices, const Deformation& deformation = {});
 
     std::uint32_t _contextNumber;
     bool _isSoftware;

@@ -6,12 +6,16 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/time.h"
+#include "engine/render/gpu/data_texture.h"
 #include "engine/render/material.h"
 #include "engine/render/normal_matrix.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 namespace {
+
+/// Far above those that materials take, and within those that every vertex stage has.
+constexpr int kMorphDeltasUnit = 15;
 
 /// A compiler's or linker's log, on one line.
 std::string Complaint(GLuint object, decltype(&glGetShaderInfoLog) readLog) {
@@ -78,7 +82,7 @@ void Program::Attach(GLenum stage, const std::string& source) const {
 }
 
 void Program::FindUniforms() {
-    const std::array<std::pair<std::string_view, int*>, 7> ownUniforms{{
+    const std::array<std::pair<std::string_view, int*>, 13> ownUniforms{{
         {"uObjectToWorld", &_objectToWorld},
         {"uWorldToView", &_worldToView},
         {"uProjection", &_projection},
@@ -86,6 +90,12 @@ void Program::FindUniforms() {
         {"uFogColor", &_fogColor},
         {"uFogDensity", &_fogDensity},
         {"uTime", &_time},
+        {"uJoints[0]", &_joints},
+        {"uMorphDeltas", &_morphDeltas},
+        {"uMorphStride", &_morphStride},
+        {"uMorphCount", &_morphCount},
+        {"uMorphTargets[0]", &_morphTargets},
+        {"uMorphWeights[0]", &_morphWeights},
     }};
     GLint count = 0;
     glGetProgramiv(_program.Name(), GL_ACTIVE_UNIFORMS, &count);
@@ -106,8 +116,8 @@ void Program::FindUniforms() {
     }
 }
 
-void Program::Use(const View& view, const Matrix4& objectToWorld, const Material& material,
-                  const Texture* mainTexture) const {
+void Program::Use(const View& view, const Matrix4& objectToWorld, const Material& material, const Texture* mainTexture,
+                  const Deformation& deformation) const {
     glUseProgram(_program.Name());
     const glm::mat3 normalToView = glm::mat3(view.worldToView) * NormalMatrix(objectToWorld);
     glUniformMatrix4fv(_objectToWorld, 1, GL_FALSE, &objectToWorld[0].x);
@@ -118,6 +128,33 @@ void Program::Use(const View& view, const Matrix4& objectToWorld, const Material
     glUniform1f(_fogDensity, view.fogDensity);
     glUniform1f(_time, static_cast<float>(Time::Now()));
     SetProperties(material, mainTexture);
+    SetDeformation(deformation);
+}
+
+void Program::SetDeformation(const Deformation& deformation) const {
+    if (!deformation.joints.empty()) {
+        // By rows, three for each joint.
+        std::array<Vector4, Deformation::kMostJoints * 3> rows{};
+        const std::size_t count = std::min(deformation.joints.size(), Deformation::kMostJoints);
+        for (std::size_t joint = 0; joint < count; ++joint) {
+            const glm::mat4 transposed = glm::transpose(deformation.joints[joint]);
+            for (int row = 0; row < 3; ++row) {
+                rows[joint * 3 + row] = transposed[row];
+            }
+        }
+        glUniform4fv(_joints, static_cast<GLsizei>(count * 3), &rows.front().x);
+    }
+    if (deformation.morphDeltas != nullptr) {
+        deformation.morphDeltas->Bind(kMorphDeltasUnit);
+        glUniform1i(_morphDeltas, kMorphDeltasUnit);
+        glUniform1i(_morphStride, deformation.morphStride);
+        const auto count = static_cast<GLsizei>(deformation.morphTargets.size());
+        glUniform1i(_morphCount, count);
+        if (count > 0) {
+            glUniform1iv(_morphTargets, count, deformation.morphTargets.data());
+            glUniform1fv(_morphWeights, count, deformation.morphWeights.data());
+        }
+    }
 }
 
 void Program::SetProperties(const Material& material, const Texture* mainTexture) const {

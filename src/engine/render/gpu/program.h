@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/gpu/deformation.h"
 #include "engine/render/gpu/gl_object.h"
 #include "engine/render/gpu/view.h"
 
@@ -21,8 +22,8 @@ public:
     bool IsUsable() const { return static_cast<bool>(_program); }
 
     /// Makes it the current program, and gives it all its uniforms.
-    void Use(const View& view, const Matrix4& objectToWorld, const Material& material,
-             const Texture* mainTexture) const;
+    void Use(const View& view, const Matrix4& objectToWorld, const Material& material, const Texture* mainTexture,
+             const Deformation& deformation = {}) const;
 
 private:
     struct Property {
@@ -34,6 +35,7 @@ private:
     void Attach(unsigned stage, const std::string& source) const;
     void FindUniforms();
     void SetProperties(const Material& material, const Texture* mainTexture) const;
+    void SetDeformation(const Deformation& deformation) const;
 
     GlObject _program{GlObject::Kind::Program};
     std::vector<Property> _properties;
@@ -46,6 +48,12 @@ private:
     int _fogColor = -1;
     int _fogDensity = -1;
     int _time = -1;
+    int _joints = -1;
+    int _morphDeltas = -1;
+    int _morphStride = -1;
+    int _morphCount = -1;
+    int _morphTargets = -1;
+    int _morphWeights = -1;
 };
 
 }  // namespace engine
