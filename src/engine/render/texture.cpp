@@ -49,12 +49,25 @@ const std::shared_ptr<Texture>& Texture::White() {
 Texture::Texture(Bitmap pixels, bool hasMipMaps)
     : _size(pixels.Size()), _pixels(std::move(pixels)), _hasMipMaps(hasMipMaps) {}
 
+std::shared_ptr<Texture> Texture::FromLevels(std::vector<Bitmap> levels) {
+    if (levels.empty()) {
+        throw ArgumentOutOfRangeError("levels");
+    }
+    auto texture = std::shared_ptr<Texture>(new Texture(levels.front().Size()));
+    texture->_hasMipMaps = levels.size() > 1;
+    texture->_levels = std::make_shared<const Levels>(Levels{std::move(levels), false});
+    return texture;
+}
+
 Texture::Texture(std::string assetPath, PixelSize size)
     : _assetPath(std::move(assetPath)), _size(size), _hasMipMaps(true) {}
 
 Bitmap Texture::ReadPixels() const {
     if (_pixels) {
         return *_pixels;
+    }
+    if (_levels) {
+        return _levels->pictures.front();
     }
     std::optional<Bitmap> pixels = Bitmap::Decode(Assets::ReadBytes(_assetPath));
     if (!pixels) {
@@ -63,9 +76,26 @@ Bitmap Texture::ReadPixels() const {
     return *std::move(pixels);
 }
 
+std::function<std::vector<Bitmap>()> Texture::LevelsReader() const {
+    if (_levels) {
+        return [levels = _levels] { return levels->pictures; };
+    }
+    if (_pixels) {
+        return [pixels = *_pixels, hasMipMaps = _hasMipMaps] { return Prepare(pixels, hasMipMaps).pictures; };
+    }
+    return [path = _assetPath, bytes = Assets::ReadBytes(_assetPath), hasMipMaps = _hasMipMaps] {
+        std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
+        if (!pixels) {
+            throw AssetError(path, kBrokenPicture);
+        }
+        return Prepare(*std::move(pixels), hasMipMaps).pictures;
+    };
+}
+
 void Texture::Replace(Bitmap pixels) {
     _size = pixels.Size();
     _pixels = std::move(pixels);
+    _levels = nullptr;
     _isOpaque = false;
     Unload();
 }
@@ -128,7 +158,9 @@ Texture::Levels Texture::Prepare(Bitmap pixels, bool hasMipMaps) {
 }
 
 void Texture::Upload() const {
-    const Levels levels = _prefetched.valid() ? _prefetched.get() : Prepare(ReadPixels(), _hasMipMaps);
+    const Levels levels = _levels               ? *_levels
+                          : _prefetched.valid() ? _prefetched.get()
+                                                : Prepare(ReadPixels(), _hasMipMaps);
     if (levels.pictures.empty()) {
         throw AssetError(_assetPath, kBrokenPicture);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -25,6 +26,9 @@ public:
     static const std::shared_ptr<Texture>& White();
 
     explicit Texture(Bitmap pixels, bool hasMipMaps = false);
+    /// A picture made on the processor as the device takes it: `levels` are premultiplied, or hold in their alpha
+    /// something other than cover, and the mip maps follow the picture, each half the one before.
+    static std::shared_ptr<Texture> FromLevels(std::vector<Bitmap> levels);
     Texture(std::string assetPath, PixelSize size);
     Texture(const Texture&) = delete;
     virtual ~Texture() = default;
@@ -36,6 +40,9 @@ public:
     int Height() const { return _size.height; }
 
     virtual Bitmap ReadPixels() const;
+    /// Reads the file now, and gives back what decodes it into the picture as the device takes it, premultiplied and
+    /// followed by its mip maps; that may run on another thread while the texture is drawn.
+    std::function<std::vector<Bitmap>()> LevelsReader() const;
     /// Replaces all pixels, and the size with them. Only for plain textures.
     void Replace(Bitmap pixels);
     /// Starts decoding the file, and making its mip maps, on another thread, so that the first frame that shows the
@@ -79,6 +86,8 @@ private:
     PixelSize _size;
     /// Absent for a file, which can be decoded again.
     std::optional<Bitmap> _pixels;
+    /// Of a texture made by `FromLevels`.
+    std::shared_ptr<const Levels> _levels;
     bool _hasMipMaps = false;
     mutable std::future<Levels> _prefetched;
     mutable GlObject _glTexture;
