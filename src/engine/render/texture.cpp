@@ -54,9 +54,19 @@ std::shared_ptr<Texture> Texture::FromLevels(std::vector<Bitmap> levels) {
         throw ArgumentOutOfRangeError("levels");
     }
     auto texture = std::shared_ptr<Texture>(new Texture(levels.front().Size()));
-    texture->_hasMipMaps = levels.size() > 1;
-    texture->_levels = std::make_shared<const Levels>(Levels{std::move(levels), false});
+    texture->SetLevels(std::move(levels));
     return texture;
+}
+
+void Texture::SetLevels(std::vector<Bitmap> levels) {
+    if (levels.empty()) {
+        throw ArgumentOutOfRangeError("levels");
+    }
+    _size = levels.front().Size();
+    _hasMipMaps = levels.size() > 1;
+    _levels = std::make_shared<const Levels>(Levels{std::move(levels), false});
+    _pixels.reset();
+    _glTexture = {};
 }
 
 Texture::Texture(std::string assetPath, PixelSize size)

@@ -62,6 +62,11 @@ protected:
     explicit Texture(PixelSize size) : _size(size) {}
 
     unsigned GlName() const;
+    /// Makes it a picture of `levels`, as `FromLevels` does.
+    void SetLevels(std::vector<Bitmap> levels);
+    bool HasLevels() const { return _levels != nullptr; }
+    /// Gives the bound texture its storage and contents.
+    virtual void Upload() const;
     /// Into the bound texture.
     void UploadPatch(int x, int y, Bitmap patch) const;
     /// Of the bound texture.
@@ -78,9 +83,6 @@ private:
     /// Makes the mip maps here rather than on the device, because a software renderer first compiles a shader for
     /// each kind of texture to make them, which takes longer than the whole of this.
     static Levels Prepare(Bitmap pixels, bool hasMipMaps);
-
-    /// Gives the bound texture its storage and contents.
-    virtual void Upload() const;
 
     std::string _assetPath;
     PixelSize _size;

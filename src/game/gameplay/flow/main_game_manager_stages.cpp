@@ -161,8 +161,9 @@ void MainGameManager::PrepareStage(int index) const {
 }
 
 void MainGameManager::StartPaintStage(MakeupLayerController::Layers layer, const PaintBrush& brush) {
-    Canvas::Clear();
+    // The layer comes with a blank mask of its own, so that clearing afterwards costs nothing.
     makeupLayerController->SwitchToLayer(layer, _alreadyPaintedLayers);
+    Canvas::Clear();
     _alreadyPaintedLayers.push_back(layer);
     StartStageTransition(brush.Owner());
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/texture.h"
+#include "engine/render/render_texture.h"
 
 namespace game {
 namespace {
@@ -56,7 +56,7 @@ std::function<MakeupFold()> MakeupFold::Maker(const Look& look) {
         }
         auto [faceLevels, paintLevels] = Lay(face(), layerLevels, look.isWhole, look.active);
         return MakeupFold{engine::Texture::FromLevels(std::move(faceLevels)),
-                          paintLevels.empty() ? nullptr : engine::Texture::FromLevels(std::move(paintLevels))};
+                          paintLevels.empty() ? nullptr : engine::RenderTexture::WithColour(std::move(paintLevels))};
     };
 }
 
@@ -79,7 +79,6 @@ std::array<MakeupFold::Levels, 2> MakeupFold::Lay(const Levels& face, const std:
             glm::vec3 colour = glm::vec3(below.Pixels()[pixel]) / 255.0f;
             glm::vec3 change(0.0f);
             float lipstick = 0.0f;
-            float paintedLipstick = 0.0f;
             for (std::size_t index = 0; index < layers.size(); ++index) {
                 const bool isActive = active == static_cast<int>(index) + 1;
                 if (!isWhole.at(index) && !isActive) {
@@ -90,7 +89,7 @@ std::array<MakeupFold::Levels, 2> MakeupFold::Lay(const Levels& face, const std:
                     // Over what lies below, the painted share p of this layer adds p times this, and what lies
                     // above thins that as it thins all below it.
                     change = glm::vec3(texel) - colour * texel.a;
-                    paintedLipstick = index == kLipstick ? texel.a : 0.0f;
+                    lipstick = index == kLipstick ? texel.a : lipstick;
                 } else {
                     colour = colour * (1.0f - texel.a) + glm::vec3(texel);
                     change *= 1.0f - texel.a;
@@ -101,8 +100,7 @@ std::array<MakeupFold::Levels, 2> MakeupFold::Lay(const Levels& face, const std:
                                          ToByte(colour.b * 255.0f), ToByte((1.0f - lipstick) * 255.0f)};
             if (paintLevel) {
                 const glm::vec3 stored = static_cast<float>(kNoChange) + change * kChangeScale;
-                paintLevel->Pixels()[pixel] = {ToByte(stored.r), ToByte(stored.g), ToByte(stored.b),
-                                               ToByte(paintedLipstick * 255.0f)};
+                paintLevel->Pixels()[pixel] = {ToByte(stored.r), ToByte(stored.g), ToByte(stored.b), 0};
             }
         }
     }

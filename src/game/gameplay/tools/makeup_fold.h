@@ -8,13 +8,14 @@
 #include "engine/render/bitmap.h"
 
 namespace engine {
+class RenderTexture;
 class Texture;
-}
+}  // namespace engine
 
 namespace game {
 
-/// The make-up on a face as two pictures, so that the face is drawn from those and the paint mask rather than from
-/// the face, three layers and the mask. Each mip map level is laid together from the same level of each picture, so
+/// The make-up on a face as two pictures, so that the face is drawn from those rather than from the face, three
+/// layers and the paint mask. Each mip map level is laid together from the same level of each picture, so
 /// that the face looks as it did when the shader laid them together.
 class MakeupFold {
 public:
@@ -38,15 +39,17 @@ public:
 
     /// Reads the pictures that `look` needs now; the rest may run on another thread.
     static std::function<MakeupFold()> Maker(const Look& look);
-    /// The levels of `face` with the whole layers over them, and what the active layer adds at full paint.
+    /// The levels of `face` with the whole layers over them, and what the active layer adds at full paint, with an
+    /// empty mask.
     static std::array<Levels, 2> Lay(const Levels& face, const std::array<Levels, 3>& layers,
                                      std::array<bool, 3> isWhole, int active);
 
-    /// Colour: the face with its whole layers; alpha: 1 less the lipstick's cover, which its highlight follows.
+    /// Colour: the face with its whole layers; alpha: 1 less the lipstick's cover, which its highlight follows, and
+    /// which the mask thins while the lipstick is painted.
     std::shared_ptr<engine::Texture> face;
-    /// Colour: the change that the active layer makes where it is painted; alpha: the lipstick's cover if it is the
-    /// one painted. None while no layer is.
-    std::shared_ptr<engine::Texture> paint;
+    /// Colour: the change that the active layer makes where it is painted; alpha: the mask, which the tools paint.
+    /// None while no layer is painted.
+    std::shared_ptr<engine::RenderTexture> paint;
 };
 
 }  // namespace game

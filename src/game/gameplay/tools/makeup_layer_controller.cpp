@@ -51,7 +51,6 @@ MakeupLayerController::GeneratedFace MakeupLayerController::GenerateMakeUp(CharT
     _prepared.clear();
     _shown = {};
 
-    materialToPaintOn->SetTexture("_PaintMap", Canvas::Texture());
     skinMaterial->SetTexture("_MainTex", skin);
     eyeMaterial->SetTexture("_MainTex", eyes);
 
@@ -131,6 +130,7 @@ void MakeupLayerController::ShowLayers() {
     }
     materialToPaintOn->SetTexture("_MainTex", fold.face);
     materialToPaintOn->SetTexture("_PaintTex", fold.paint);
+    Canvas::PaintInto(fold.paint);
     _shown = look;
     _prepared.erase(made);
 }

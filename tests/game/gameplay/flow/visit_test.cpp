@@ -78,28 +78,25 @@ TEST_F(Visit, DoneIsOfferedAtEachStagesThresholdAndCelebratedOnce) {
     EXPECT_EQ(engine::Assets::Load<engine::Material>("materials/face.json")->GetInt("_LipstickEnabled"), 1);
 }
 
-TEST_F(Visit, TheFaceReadsOnePictureButWhileALayerIsPaintedAndThenThree) {
+TEST_F(Visit, TheFaceReadsOnePictureButWhileALayerIsPaintedAndThenTwo) {
     const auto face = engine::Assets::Load<engine::Material>("materials/face.json");
-    // What its shader samples: the face with the whole layers, and while a layer is painted its change and the mask.
+    // What its shader samples: the face with the whole layers, and while a layer is painted its change and mask.
     const auto sampled = [&] {
-        std::vector<std::shared_ptr<engine::Texture>> pictures{face->GetTexture()};
-        if (face->GetInt("_ActiveLayer") > 0) {
-            pictures.push_back(face->GetTexture("_PaintTex"));
-            pictures.push_back(face->GetTexture("_PaintMap"));
-        }
-        return std::ranges::count_if(pictures, [](const auto& picture) { return picture != nullptr; });
+        const bool isPainting = face->GetInt("_ActiveLayer") > 0;
+        EXPECT_EQ(isPainting, face->GetTexture("_PaintTex") != nullptr);
+        return isPainting ? 2 : 1;
     };
     Begin(R"(["EyeShader", "Cutter", "Lipstick", "PimpleEraser", "PimpleCleaner"])");
     const auto ownFace = face->GetTexture();
-    EXPECT_EQ(sampled(), 3);
+    EXPECT_EQ(sampled(), 2);
     FinishStage();
     EXPECT_EQ(sampled(), 1);
     EXPECT_NE(face->GetTexture(), ownFace);
     FinishStage();
-    EXPECT_EQ(sampled(), 3);
+    EXPECT_EQ(sampled(), 2);
     FinishStage();
     // A pimple stage leaves the mask alone, and the lipstick goes on showing through it.
-    EXPECT_EQ(sampled(), 3);
+    EXPECT_EQ(sampled(), 2);
 }
 
 TEST_F(Visit, ALevelEndsOnce) {

@@ -101,14 +101,14 @@ glm::vec4 AsLaidByTheShader(const std::array<engine::Pixel, 4>& texels, std::arr
     return {colour, lipstick};
 }
 
-/// As the shader reads what was laid together.
-glm::vec4 AsShownLaid(const engine::Pixel& face, const engine::Pixel& paint, float painted) {
+/// As the shader reads what was laid together, with the mask at `painted`.
+glm::vec4 AsShownLaid(const engine::Pixel& face, const engine::Pixel& paint, int active, float painted) {
     const glm::vec4 base = glm::vec4(face) / 255.0f;
     const glm::vec4 change = glm::vec4(paint) / 255.0f;
     const glm::vec3 colour =
         glm::vec3(base) + painted * (glm::vec3(change) * (255.0f / MakeupFold::kChangeScale) -
                                      static_cast<float>(MakeupFold::kNoChange) / MakeupFold::kChangeScale);
-    return {colour, 1.0f - base.a + painted * change.a};
+    return {colour, (1.0f - base.a) * (active == 3 ? painted : 1.0f)};
 }
 
 TEST(MakeupFold, TheLaidFaceShowsWhatTheLayersShowedInEachLevelAndOrderOfPainting) {
@@ -143,6 +143,10 @@ TEST(MakeupFold, TheLaidFaceShowsWhatTheLayersShowedInEachLevelAndOrderOfPaintin
         const auto [face, paint] = MakeupFold::Lay(pictures[0], layers, isWhole, active);
         ASSERT_EQ(face.size(), 2u);
         ASSERT_EQ(paint.size(), active > 0 ? 2u : 0u);
+        // The mask starts empty.
+        EXPECT_TRUE(std::ranges::all_of(paint, [](const auto& level) {
+            return std::ranges::all_of(level.Pixels(), [](const engine::Pixel& pixel) { return pixel.a == 0; });
+        }));
         for (std::size_t level = 0; level < 2; ++level) {
             for (std::size_t texel = 0; texel < face[level].Pixels().size(); ++texel) {
                 const std::size_t source = level == 0 ? texel : 1;
@@ -150,7 +154,7 @@ TEST(MakeupFold, TheLaidFaceShowsWhatTheLayersShowedInEachLevelAndOrderOfPaintin
                     const glm::vec4 expected = AsLaidByTheShader(texels[source], isWhole, active, painted);
                     const glm::vec4 shown =
                         AsShownLaid(face[level].Pixels()[texel],
-                                    active > 0 ? paint[level].Pixels()[texel] : engine::Pixel{128, 128, 128, 0},
+                                    active > 0 ? paint[level].Pixels()[texel] : engine::Pixel{128, 128, 128, 0}, active,
                                     active > 0 ? painted : 0.0f);
                     for (int channel = 0; channel < 4; ++channel) {
                         // Half a step of 8 bits for the face, and half of the change's coarser steps.
