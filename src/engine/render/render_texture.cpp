@@ -54,7 +54,7 @@ void RenderTexture::ForEachLevel(const std::function<void(Vector2 scale)>& draw)
 }
 
 void RenderTexture::Clear(Color color) {
-    if (Gpu::Exists() && HasLevels()) {
+    if (Gpu::Exists() && IsMadeOfLevels()) {
         ForEachLevel([&](Vector2) { Gpu::Current().Clear(color); });
     } else if (Gpu::Exists()) {
         const Gpu::OffscreenPass pass;
@@ -64,7 +64,7 @@ void RenderTexture::Clear(Color color) {
 }
 
 void RenderTexture::DrawTexture(const Rect& area, const Texture& texture, Color color) {
-    if (Gpu::Exists() && HasLevels()) {
+    if (Gpu::Exists() && IsMadeOfLevels()) {
         ForEachLevel([&](Vector2 scale) {
             Geometry quad;
             quad.AddQuad(MakeQuad({area.min * scale, area.max * scale}, kWholeTexture, color));
@@ -125,7 +125,7 @@ void RenderTexture::EndScene() {
 }
 
 void RenderTexture::Upload() const {
-    if (HasLevels()) {
+    if (IsMadeOfLevels()) {
         Texture::Upload();
         return;
     }

@@ -65,6 +65,7 @@ void Texture::SetLevels(std::vector<Bitmap> levels) {
     _size = levels.front().Size();
     _hasMipMaps = levels.size() > 1;
     _levels = std::make_shared<const Levels>(Levels{std::move(levels), false});
+    _isMadeOfLevels = true;
     _pixels.reset();
     _glTexture = {};
 }
@@ -106,6 +107,7 @@ void Texture::Replace(Bitmap pixels) {
     _size = pixels.Size();
     _pixels = std::move(pixels);
     _levels = nullptr;
+    _isMadeOfLevels = false;
     _isOpaque = false;
     Unload();
 }
@@ -120,6 +122,9 @@ void Texture::Prefetch() const {
 }
 
 void Texture::Unload() const {
+    if (_isMadeOfLevels) {
+        return;
+    }
     _prefetched = {};
     _glTexture = {};
 }
@@ -168,9 +173,15 @@ Texture::Levels Texture::Prepare(Bitmap pixels, bool hasMipMaps) {
 }
 
 void Texture::Upload() const {
-    const Levels levels = _levels               ? *_levels
-                          : _prefetched.valid() ? _prefetched.get()
-                                                : Prepare(ReadPixels(), _hasMipMaps);
+    // A made picture is let go of once the device has it.
+    const std::shared_ptr<const Levels> made = std::exchange(_levels, nullptr);
+    if (_isMadeOfLevels && !made) {
+        throw InvalidOperationError("A texture made of levels goes to the device only once");
+    }
+    const Levels prepared = made                  ? Levels{}
+                            : _prefetched.valid() ? _prefetched.get()
+                                                  : Prepare(ReadPixels(), _hasMipMaps);
+    const Levels& levels = made ? *made : prepared;
     if (levels.pictures.empty()) {
         throw AssetError(_assetPath, kBrokenPicture);
     }

@@ -27,7 +27,8 @@ public:
 
     explicit Texture(Bitmap pixels, bool hasMipMaps = false);
     /// A picture made on the processor as the device takes it: `levels` are premultiplied, or hold in their alpha
-    /// something other than cover, and the mip maps follow the picture, each half the one before.
+    /// something other than cover, and the mip maps follow the picture, each half the one before. It lets go of them
+    /// once they are on the device, and so cannot be unloaded.
     static std::shared_ptr<Texture> FromLevels(std::vector<Bitmap> levels);
     Texture(std::string assetPath, PixelSize size);
     Texture(const Texture&) = delete;
@@ -48,7 +49,8 @@ public:
     /// Starts decoding the file, and making its mip maps, on another thread, so that the first frame that shows the
     /// texture need not.
     void Prefetch() const;
-    /// Gives the device's memory back. The next use uploads the texture again. Not for render textures.
+    /// Gives the device's memory back. The next use uploads the texture again. Not for render textures, nor for one
+    /// made of levels, which it leaves alone.
     void Unload() const;
     /// Whether every pixel is known to be opaque, which is only once the texture is uploaded.
     bool IsOpaque() const { return _isOpaque; }
@@ -64,7 +66,7 @@ protected:
     unsigned GlName() const;
     /// Makes it a picture of `levels`, as `FromLevels` does.
     void SetLevels(std::vector<Bitmap> levels);
-    bool HasLevels() const { return _levels != nullptr; }
+    bool IsMadeOfLevels() const { return _isMadeOfLevels; }
     /// Gives the bound texture its storage and contents.
     virtual void Upload() const;
     /// Into the bound texture.
@@ -88,8 +90,9 @@ private:
     PixelSize _size;
     /// Absent for a file, which can be decoded again.
     std::optional<Bitmap> _pixels;
-    /// Of a texture made by `FromLevels`.
-    std::shared_ptr<const Levels> _levels;
+    /// Of a texture made by `FromLevels`, until they are on the device.
+    mutable std::shared_ptr<const Levels> _levels;
+    bool _isMadeOfLevels = false;
     bool _hasMipMaps = false;
     mutable std::future<Levels> _prefetched;
     mutable GlObject _glTexture;
