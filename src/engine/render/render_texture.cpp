@@ -42,12 +42,9 @@ void RenderTexture::ForEachLevel(const std::function<void(Vector2 scale)>& draw)
     const Gpu::OffscreenPass pass;
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
     PixelSize size = Size();
-    for (std::size_t level = 0;; ++level) {
+    for (std::size_t level = 0; level < LevelCount(); ++level) {
         BindAsTarget(level);
         draw(Vector2(size.width, size.height) / Vector2(Size().width, Size().height));
-        if (size.width == 1 && size.height == 1) {
-            break;
-        }
         size = {std::max(size.width / 2, 1), std::max(size.height / 2, 1)};
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -144,8 +141,7 @@ void RenderTexture::BindAsTarget(std::size_t level) const {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, static_cast<GLint>(level));
     }
-    const int divisor = 1 << level;
-    Gpu::Current().SetTarget(framebuffer.Name(), {std::max(Width() / divisor, 1), std::max(Height() / divisor, 1)});
+    Gpu::Current().SetTarget(framebuffer.Name(), {std::max(Width() >> level, 1), std::max(Height() >> level, 1)});
 }
 
 void RenderTexture::BindAsTarget() const {

@@ -64,6 +64,7 @@ void Texture::SetLevels(std::vector<Bitmap> levels) {
     }
     _size = levels.front().Size();
     _hasMipMaps = levels.size() > 1;
+    _levelCount = levels.size();
     _levels = std::make_shared<const Levels>(Levels{std::move(levels), false});
     _isMadeOfLevels = true;
     _pixels.reset();

@@ -67,6 +67,8 @@ protected:
     /// Makes it a picture of `levels`, as `FromLevels` does.
     void SetLevels(std::vector<Bitmap> levels);
     bool IsMadeOfLevels() const { return _isMadeOfLevels; }
+    /// Of one made of levels.
+    std::size_t LevelCount() const { return _levelCount; }
     /// Gives the bound texture its storage and contents.
     virtual void Upload() const;
     /// Into the bound texture.
@@ -93,6 +95,7 @@ private:
     /// Of a texture made by `FromLevels`, until they are on the device.
     mutable std::shared_ptr<const Levels> _levels;
     bool _isMadeOfLevels = false;
+    std::size_t _levelCount = 1;
     bool _hasMipMaps = false;
     mutable std::future<Levels> _prefetched;
     mutable GlObject _glTexture;

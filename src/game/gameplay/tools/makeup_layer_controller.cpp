@@ -33,6 +33,14 @@ std::size_t IndexOf(MakeupLayerController::Layers layer) {
     return static_cast<std::size_t>(layer) - 1;
 }
 
+std::array<bool, kLayerCount> FlagsOf(std::span<const MakeupLayerController::Layers> layers) {
+    std::array<bool, kLayerCount> flags{};
+    for (const MakeupLayerController::Layers layer : layers) {
+        flags.at(IndexOf(layer)) = true;
+    }
+    return flags;
+}
+
 }  // namespace
 
 void MakeupLayerController::Describe(engine::TypeBuilder<MakeupLayerController>& type) {
@@ -60,19 +68,11 @@ MakeupLayerController::GeneratedFace MakeupLayerController::GenerateMakeUp(CharT
 }
 
 void MakeupLayerController::PrepareLayer(Layers layer, std::span<const Layers> enabledLayers) {
-    std::array<bool, kLayerCount> isEnabled{};
-    for (const Layers enabled : enabledLayers) {
-        isEnabled.at(IndexOf(enabled)) = true;
-    }
-    Prepare(LookOf(isEnabled, static_cast<int>(layer)));
+    Prepare(LookOf(FlagsOf(enabledLayers), static_cast<int>(layer)));
 }
 
 void MakeupLayerController::PrepareKeptLayers(std::span<const Layers> layers) {
-    std::array<bool, kLayerCount> isEnabled{};
-    for (const Layers enabled : layers) {
-        isEnabled.at(IndexOf(enabled)) = true;
-    }
-    Prepare(LookOf(isEnabled, _isPainting ? _activeMakeupLayerIndex : 0));
+    Prepare(LookOf(FlagsOf(layers), _isPainting ? _activeMakeupLayerIndex : 0));
 }
 
 MakeupFold::Look MakeupLayerController::LookOf(std::array<bool, kLayerCount> isEnabled, int active) const {
@@ -104,9 +104,7 @@ void MakeupLayerController::SwitchToLayer(Layers layer, std::span<const Layers> 
 }
 
 void MakeupLayerController::KeepPaintedLayers(std::span<const Layers> layers) {
-    for (const Layers layer : {Layers::Eyeshade, Layers::Eyeliner, Layers::Lipstick}) {
-        _isEnabled.at(IndexOf(layer)) = Contains(layers, layer);
-    }
+    _isEnabled = FlagsOf(layers);
     ShowLayers();
 }
 
