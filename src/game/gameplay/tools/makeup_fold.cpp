@@ -47,14 +47,15 @@ std::function<MakeupFold()> MakeupFold::Maker(const Look& look) {
             layers.at(index) = look.layers.at(index)->LevelsReader();
         }
     }
-    return [face = std::move(face), layers = std::move(layers), look] {
+    // Only readers go to the other thread, so that no texture can end there, away from the graphics context.
+    return [face = std::move(face), layers = std::move(layers), isWhole = look.isWhole, active = look.active] {
         std::array<Levels, 3> layerLevels;
         for (std::size_t index = 0; index < layers.size(); ++index) {
             if (layers.at(index)) {
                 layerLevels.at(index) = layers.at(index)();
             }
         }
-        auto [faceLevels, paintLevels] = Lay(face(), layerLevels, look.isWhole, look.active);
+        auto [faceLevels, paintLevels] = Lay(face(), layerLevels, isWhole, active);
         return MakeupFold{engine::Texture::FromLevels(std::move(faceLevels)),
                           paintLevels.empty() ? nullptr : engine::RenderTexture::WithColour(std::move(paintLevels))};
     };
