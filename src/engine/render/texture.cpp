@@ -49,12 +49,37 @@ const std::shared_ptr<Texture>& Texture::White() {
 Texture::Texture(Bitmap pixels, bool hasMipMaps)
     : _size(pixels.Size()), _pixels(std::move(pixels)), _hasMipMaps(hasMipMaps) {}
 
+std::shared_ptr<Texture> Texture::FromLevels(std::vector<Bitmap> levels) {
+    if (levels.empty()) {
+        throw ArgumentOutOfRangeError("levels");
+    }
+    auto texture = std::shared_ptr<Texture>(new Texture(levels.front().Size()));
+    texture->SetLevels(std::move(levels));
+    return texture;
+}
+
+void Texture::SetLevels(std::vector<Bitmap> levels) {
+    if (levels.empty()) {
+        throw ArgumentOutOfRangeError("levels");
+    }
+    _size = levels.front().Size();
+    _hasMipMaps = levels.size() > 1;
+    _levelCount = levels.size();
+    _levels = std::make_shared<const Levels>(Levels{std::move(levels), false});
+    _isMadeOfLevels = true;
+    _pixels.reset();
+    _glTexture = {};
+}
+
 Texture::Texture(std::string assetPath, PixelSize size)
     : _assetPath(std::move(assetPath)), _size(size), _hasMipMaps(true) {}
 
 Bitmap Texture::ReadPixels() const {
     if (_pixels) {
         return *_pixels;
+    }
+    if (_levels) {
+        return _levels->pictures.front();
     }
     std::optional<Bitmap> pixels = Bitmap::Decode(Assets::ReadBytes(_assetPath));
     if (!pixels) {
@@ -63,9 +88,27 @@ Bitmap Texture::ReadPixels() const {
     return *std::move(pixels);
 }
 
+std::function<std::vector<Bitmap>()> Texture::LevelsReader() const {
+    if (_levels) {
+        return [levels = _levels] { return levels->pictures; };
+    }
+    if (_pixels) {
+        return [pixels = *_pixels, hasMipMaps = _hasMipMaps] { return Prepare(pixels, hasMipMaps).pictures; };
+    }
+    return [path = _assetPath, bytes = Assets::ReadBytes(_assetPath), hasMipMaps = _hasMipMaps] {
+        std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
+        if (!pixels) {
+            throw AssetError(path, kBrokenPicture);
+        }
+        return Prepare(*std::move(pixels), hasMipMaps).pictures;
+    };
+}
+
 void Texture::Replace(Bitmap pixels) {
     _size = pixels.Size();
     _pixels = std::move(pixels);
+    _levels = nullptr;
+    _isMadeOfLevels = false;
     _isOpaque = false;
     Unload();
 }
@@ -80,6 +123,9 @@ void Texture::Prefetch() const {
 }
 
 void Texture::Unload() const {
+    if (_isMadeOfLevels) {
+        return;
+    }
     _prefetched = {};
     _glTexture = {};
 }
@@ -128,7 +174,15 @@ Texture::Levels Texture::Prepare(Bitmap pixels, bool hasMipMaps) {
 }
 
 void Texture::Upload() const {
-    const Levels levels = _prefetched.valid() ? _prefetched.get() : Prepare(ReadPixels(), _hasMipMaps);
+    // A made picture is let go of once the device has it.
+    const std::shared_ptr<const Levels> made = std::exchange(_levels, nullptr);
+    if (_isMadeOfLevels && !made) {
+        throw InvalidOperationError("A texture made of levels goes to the device only once");
+    }
+    const Levels prepared = made                  ? Levels{}
+                            : _prefetched.valid() ? _prefetched.get()
+                                                  : Prepare(ReadPixels(), _hasMipMaps);
+    const Levels& levels = made ? *made : prepared;
     if (levels.pictures.empty()) {
         throw AssetError(_assetPath, kBrokenPicture);
     }

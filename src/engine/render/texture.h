@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -25,6 +26,10 @@ public:
     static const std::shared_ptr<Texture>& White();
 
     explicit Texture(Bitmap pixels, bool hasMipMaps = false);
+    /// A picture made on the processor as the device takes it: `levels` are premultiplied, or hold in their alpha
+    /// something other than cover, and the mip maps follow the picture, each half the one before. It lets go of them
+    /// once they are on the device, and so cannot be unloaded.
+    static std::shared_ptr<Texture> FromLevels(std::vector<Bitmap> levels);
     Texture(std::string assetPath, PixelSize size);
     Texture(const Texture&) = delete;
     virtual ~Texture() = default;
@@ -36,12 +41,16 @@ public:
     int Height() const { return _size.height; }
 
     virtual Bitmap ReadPixels() const;
+    /// Reads the file now, and gives back what decodes it into the picture as the device takes it, premultiplied and
+    /// followed by its mip maps; that may run on another thread while the texture is drawn.
+    std::function<std::vector<Bitmap>()> LevelsReader() const;
     /// Replaces all pixels, and the size with them. Only for plain textures.
     void Replace(Bitmap pixels);
     /// Starts decoding the file, and making its mip maps, on another thread, so that the first frame that shows the
     /// texture need not.
     void Prefetch() const;
-    /// Gives the device's memory back. The next use uploads the texture again. Not for render textures.
+    /// Gives the device's memory back. The next use uploads the texture again. Not for render textures, nor for one
+    /// made of levels, which it leaves alone.
     void Unload() const;
     /// Whether every pixel is known to be opaque, which is only once the texture is uploaded.
     bool IsOpaque() const { return _isOpaque; }
@@ -55,6 +64,13 @@ protected:
     explicit Texture(PixelSize size) : _size(size) {}
 
     unsigned GlName() const;
+    /// Makes it a picture of `levels`, as `FromLevels` does.
+    void SetLevels(std::vector<Bitmap> levels);
+    bool IsMadeOfLevels() const { return _isMadeOfLevels; }
+    /// Of one made of levels.
+    std::size_t LevelCount() const { return _levelCount; }
+    /// Gives the bound texture its storage and contents.
+    virtual void Upload() const;
     /// Into the bound texture.
     void UploadPatch(int x, int y, Bitmap patch) const;
     /// Of the bound texture.
@@ -72,13 +88,14 @@ private:
     /// each kind of texture to make them, which takes longer than the whole of this.
     static Levels Prepare(Bitmap pixels, bool hasMipMaps);
 
-    /// Gives the bound texture its storage and contents.
-    virtual void Upload() const;
-
     std::string _assetPath;
     PixelSize _size;
     /// Absent for a file, which can be decoded again.
     std::optional<Bitmap> _pixels;
+    /// Of a texture made by `FromLevels`, until they are on the device.
+    mutable std::shared_ptr<const Levels> _levels;
+    bool _isMadeOfLevels = false;
+    std::size_t _levelCount = 1;
     bool _hasMipMaps = false;
     mutable std::future<Levels> _prefetched;
     mutable GlObject _glTexture;

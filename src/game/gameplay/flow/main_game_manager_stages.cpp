@@ -147,12 +147,13 @@ void MainGameManager::PrepareStage(int index) const {
     }
     switch (StageAt(index)) {
         case MakeUpType::Lipstick:
-            return makeupLayerController->PrepareLayer(Lipstick);
+            return makeupLayerController->PrepareLayer(Lipstick, _alreadyPaintedLayers);
         case MakeUpType::EyeLiner:
-            return makeupLayerController->PrepareLayer(Eyeliner);
+            return makeupLayerController->PrepareLayer(Eyeliner, _alreadyPaintedLayers);
         case MakeUpType::EyeShader:
-            return makeupLayerController->PrepareLayer(Eyeshade);
+            return makeupLayerController->PrepareLayer(Eyeshade, _alreadyPaintedLayers);
         case MakeUpType::Cutter:
+            return makeupLayerController->PrepareKeptLayers(_alreadyPaintedLayers);
         case MakeUpType::PimpleEraser:
         case MakeUpType::PimpleCleaner:
             return;
@@ -160,8 +161,9 @@ void MainGameManager::PrepareStage(int index) const {
 }
 
 void MainGameManager::StartPaintStage(MakeupLayerController::Layers layer, const PaintBrush& brush) {
-    Canvas::Clear();
+    // The layer comes with a blank mask of its own, so that clearing afterwards costs nothing.
     makeupLayerController->SwitchToLayer(layer, _alreadyPaintedLayers);
+    Canvas::Clear();
     _alreadyPaintedLayers.push_back(layer);
     StartStageTransition(brush.Owner());
 }

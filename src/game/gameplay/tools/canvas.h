@@ -2,22 +2,35 @@
 
 #include <memory>
 
+#include "engine/math/rect.h"
+
 namespace engine {
 class RenderTexture;
-}
+class Texture;
+}  // namespace engine
 
 namespace game {
 
-/// The mask that the paint tools stamp into. The face shows the active make-up layer where it is painted.
+/// The mask that the paint tools stamp into. The face shows the active make-up layer where it is painted. While a
+/// layer is painted the mask is the alpha of the change that the layer makes, so that the face reads both at once.
 class Canvas {
 public:
+    /// Stamps are placed and sized in pixels of a mask this many a side, whatever the size of the one painted.
     static constexpr int Resolution = 512;
 
     static const std::shared_ptr<engine::RenderTexture>& Texture();
+    /// From now on the tools paint into `mask`, which is blank; none for a mask of its own.
+    static void PaintInto(std::shared_ptr<engine::RenderTexture> mask);
     static void Clear();
+    /// Stamps `brush` over `area`, in pixels of a mask of `Resolution` a side.
+    static void Draw(const engine::Rect& area, const engine::Texture& brush);
 
 private:
     static inline std::shared_ptr<engine::RenderTexture> canvasTexture;
+    static inline std::shared_ptr<engine::RenderTexture> paintedMask;
+    /// Whether nothing was drawn into the mask since it was made or cleared. Clearing one with mip maps takes a pass
+    /// over each level, for nothing when it is blank.
+    static inline bool isBlank = true;
 };
 
 }  // namespace game

@@ -14,7 +14,7 @@ using foundation::ArrayExtension::Contains;
 constexpr std::size_t kLayerCount = MakeupLayerController::kLayerCount;
 
 /// All the looks together would take some 90 MB, so only the one in the chair is kept. Her face, skin and eyes show at
-/// once; a layer of make-up is fetched only when its stage draws near.
+/// once; a layer of make-up is read only when its stage draws near, and reaches the device only laid into the face.
 void ExchangeTextures(std::span<const MakeupPicker::TexturePtr> leaving,
                       std::span<const MakeupPicker::TexturePtr> coming) {
     for (const auto& texture : leaving) {
@@ -33,6 +33,14 @@ std::size_t IndexOf(MakeupLayerController::Layers layer) {
     return static_cast<std::size_t>(layer) - 1;
 }
 
+std::array<bool, kLayerCount> FlagsOf(std::span<const MakeupLayerController::Layers> layers) {
+    std::array<bool, kLayerCount> flags{};
+    for (const MakeupLayerController::Layers layer : layers) {
+        flags.at(IndexOf(layer)) = true;
+    }
+    return flags;
+}
+
 }  // namespace
 
 void MakeupLayerController::Describe(engine::TypeBuilder<MakeupLayerController>& type) {
@@ -48,9 +56,9 @@ MakeupLayerController::GeneratedFace MakeupLayerController::GenerateMakeUp(CharT
     ExchangeTextures(std::exchange(_makeupLayers, textures), textures);
     const auto& [eyeShade, eyeLiner, lipstick, face, skin, eyes] = _makeupLayers;
     _isPainting = false;
+    _prepared.clear();
+    _shown = {};
 
-    materialToPaintOn->SetTexture("_PaintMap", Canvas::Texture());
-    materialToPaintOn->SetTexture("_MainTex", face);
     skinMaterial->SetTexture("_MainTex", skin);
     eyeMaterial->SetTexture("_MainTex", eyes);
 
@@ -59,9 +67,29 @@ MakeupLayerController::GeneratedFace MakeupLayerController::GenerateMakeUp(CharT
     return {faceIndex, faceIndex == makeupPicker->afroSkinIndex};
 }
 
-void MakeupLayerController::PrepareLayer(Layers layer) const {
-    if (const auto& texture = _makeupLayers.at(IndexOf(layer))) {
-        texture->Prefetch();
+void MakeupLayerController::PrepareLayer(Layers layer, std::span<const Layers> enabledLayers) {
+    Prepare(LookOf(FlagsOf(enabledLayers), static_cast<int>(layer)));
+}
+
+void MakeupLayerController::PrepareKeptLayers(std::span<const Layers> layers) {
+    Prepare(LookOf(FlagsOf(layers), _isPainting ? _activeMakeupLayerIndex : 0));
+}
+
+MakeupFold::Look MakeupLayerController::LookOf(std::array<bool, kLayerCount> isEnabled, int active) const {
+    MakeupFold::Look look{
+        _makeupLayers.at(3), {_makeupLayers.at(0), _makeupLayers.at(1), _makeupLayers.at(2)}, isEnabled, active};
+    // A layer that shows whole shows so through the mask too.
+    if (active > 0 && isEnabled.at(static_cast<std::size_t>(active) - 1)) {
+        look.active = 0;
+    }
+    return look;
+}
+
+void MakeupLayerController::Prepare(const MakeupFold::Look& look) {
+    const bool isKnown =
+        look == _shown || std::ranges::any_of(_prepared, [&](const auto& made) { return made.first == look; });
+    if (!isKnown && look.face) {
+        _prepared.emplace_back(look, std::async(std::launch::async, MakeupFold::Maker(look)).share());
     }
 }
 
@@ -76,24 +104,33 @@ void MakeupLayerController::SwitchToLayer(Layers layer, std::span<const Layers> 
 }
 
 void MakeupLayerController::KeepPaintedLayers(std::span<const Layers> layers) {
-    for (const Layers layer : {Layers::Eyeshade, Layers::Eyeliner, Layers::Lipstick}) {
-        _isEnabled.at(IndexOf(layer)) = Contains(layers, layer);
-    }
+    _isEnabled = FlagsOf(layers);
     ShowLayers();
 }
 
-void MakeupLayerController::ShowLayers() const {
-    static constexpr std::array<const char*, kLayerCount> kTextures{"_EyeShadeTex", "_EyeLinerTex", "_LipstickTex"};
+void MakeupLayerController::ShowLayers() {
     static constexpr std::array<const char*, kLayerCount> kSwitches{"_EyeshadeEnabled", "_EyelinerEnabled",
                                                                     "_LipstickEnabled"};
-    const std::size_t active = IndexOf(static_cast<Layers>(_activeMakeupLayerIndex));
-    materialToPaintOn->SetInt("_ActiveLayer", _isPainting ? _activeMakeupLayerIndex : 0);
-    for (std::size_t index = 0; index < kTextures.size(); ++index) {
+    for (std::size_t index = 0; index < kSwitches.size(); ++index) {
         materialToPaintOn->SetInt(kSwitches.at(index), _isEnabled.at(index) ? 1 : 0);
-        // A layer out of sight is left off the device, where the three would take 9 MB.
-        const bool isShown = _isEnabled.at(index) || (_isPainting && index == active);
-        materialToPaintOn->SetTexture(kTextures.at(index), isShown ? _makeupLayers.at(index) : nullptr);
     }
+    const MakeupFold::Look look = LookOf(_isEnabled, _isPainting ? _activeMakeupLayerIndex : 0);
+    materialToPaintOn->SetInt("_ActiveLayer", look.active);
+    if (look == _shown || !look.face) {
+        return;
+    }
+    Prepare(look);
+    const auto made = std::ranges::find(_prepared, look, &decltype(_prepared)::value_type::first);
+    const MakeupFold fold = made->second.get();
+    // Only what the face shows stays on the device: the layers and the face's own picture reach it laid together.
+    if (fold.face != look.face) {
+        look.face->Unload();
+    }
+    materialToPaintOn->SetTexture("_MainTex", fold.face);
+    materialToPaintOn->SetTexture("_PaintTex", fold.paint);
+    Canvas::PaintInto(fold.paint);
+    _shown = look;
+    _prepared.erase(made);
 }
 
 void MakeupLayerController::UpdateTextureGrids() {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "game/gameplay/flow/levels_settings.h"
+#include "game/gameplay/tools/makeup_fold.h"
 #include "game/gameplay/tools/makeup_picker.h"
 #include "game/gameplay/tools/texture_grid.h"
 
@@ -29,8 +32,11 @@ public:
     static void Describe(engine::TypeBuilder<MakeupLayerController>& type);
 
     GeneratedFace GenerateMakeUp(CharType charType);
-    /// Starts decoding the picture of `layer`, so that its stage can begin without waiting for it.
-    void PrepareLayer(Layers layer) const;
+    /// Starts laying the face together as the stage of `layer` will show it after `enabledLayers`, on another thread,
+    /// so that the stage can begin without waiting for it.
+    void PrepareLayer(Layers layer, std::span<const Layers> enabledLayers);
+    /// The same for a stage that shows `layers` whole and paints none.
+    void PrepareKeptLayers(std::span<const Layers> layers);
     /// Shows `layer` through the mask, and `enabledLayers` whole.
     void SwitchToLayer(Layers layer, std::span<const Layers> enabledLayers);
     /// Shows exactly these layers whole, whatever becomes of the mask.
@@ -47,7 +53,9 @@ public:
 private:
     void SetActiveLayer(Layers layer);
     /// Puts on the face what is to be seen: the enabled layers, and the active one once painting has begun.
-    void ShowLayers() const;
+    void ShowLayers();
+    MakeupFold::Look LookOf(std::array<bool, kLayerCount> isEnabled, int active) const;
+    void Prepare(const MakeupFold::Look& look);
 
     std::shared_ptr<engine::Material> materialToPaintOn;
     std::shared_ptr<engine::Material> skinMaterial;
@@ -60,6 +68,9 @@ private:
     bool _isPainting = false;
     TextureGrid _makeupGrid{1};
     TextureGrid _maskGrid{1};
+    /// Faces being laid together for the stages to come.
+    std::vector<std::pair<MakeupFold::Look, std::shared_future<MakeupFold>>> _prepared;
+    MakeupFold::Look _shown;
 };
 
 }  // namespace game

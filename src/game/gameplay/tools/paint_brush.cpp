@@ -27,7 +27,7 @@ bool PaintBrush::Affect() {
 void PaintBrush::Draw(engine::Vector2 uv) const {
     const engine::Vector2 centre = uv * static_cast<float>(Canvas::Resolution);
     const engine::Vector2 halfSize = engine::Vector2(brushTexture->Width(), brushTexture->Height()) / brushSize;
-    Canvas::Texture()->DrawTexture({centre - halfSize, centre + halfSize}, *brushTexture);
+    Canvas::Draw({centre - halfSize, centre + halfSize}, *brushTexture);
 }
 
 }  // namespace game

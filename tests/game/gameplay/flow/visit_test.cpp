@@ -105,6 +105,27 @@ TEST_F(Visit, DoneIsOfferedAtEachStagesThresholdAndCelebratedOnce) {
     EXPECT_EQ(engine::Assets::Load<engine::Material>("materials/face.json")->GetInt("_LipstickEnabled"), 1);
 }
 
+TEST_F(Visit, TheFaceReadsOnePictureButWhileALayerIsPaintedAndThenTwo) {
+    const auto face = engine::Assets::Load<engine::Material>("materials/face.json");
+    // What its shader samples: the face with the whole layers, and while a layer is painted its change and mask.
+    const auto sampled = [&] {
+        const bool isPainting = face->GetInt("_ActiveLayer") > 0;
+        EXPECT_EQ(isPainting, face->GetTexture("_PaintTex") != nullptr);
+        return isPainting ? 2 : 1;
+    };
+    Begin(R"(["EyeShader", "Cutter", "Lipstick", "PimpleEraser", "PimpleCleaner"])");
+    const auto ownFace = face->GetTexture();
+    EXPECT_EQ(sampled(), 2);
+    FinishStage();
+    EXPECT_EQ(sampled(), 1);
+    EXPECT_NE(face->GetTexture(), ownFace);
+    FinishStage();
+    EXPECT_EQ(sampled(), 2);
+    FinishStage();
+    // A pimple stage leaves the mask alone, and the lipstick goes on showing through it.
+    EXPECT_EQ(sampled(), 2);
+}
+
 TEST_F(Visit, ALevelEndsOnce) {
     Begin(R"(["Cutter"])");
     FinishStage();

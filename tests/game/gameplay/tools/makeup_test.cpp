@@ -3,6 +3,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "game/gameplay/tools/makeup_fold.h"
 #include "game/gameplay/tools/makeup_layer_controller.h"
 #include "support/engine_test.h"
 
@@ -67,15 +68,13 @@ TEST_F(Makeup, ProgressIsThePaintedShareOfTheColouredCellsAndFinishedLayersShowW
     using enum MakeupLayerController::Layers;
 
     makeup->GenerateMakeUp(CharType::Regular);
-    // Until painting begins, no layer shows, and none takes room on the device.
+    const auto ownFace = face->GetTexture();
+    // Until painting begins, the face shows its own picture alone.
     EXPECT_EQ(face->GetInt("_ActiveLayer"), 0);
-    for (const char* layer : {"_EyeShadeTex", "_EyeLinerTex", "_LipstickTex"}) {
-        EXPECT_EQ(face->GetTexture(layer), nullptr) << layer;
-    }
+    EXPECT_EQ(face->GetTexture("_PaintTex"), nullptr);
     makeup->SwitchToLayer(Eyeliner, std::array{Lipstick});
-    EXPECT_EQ(face->GetTexture("_EyeShadeTex"), nullptr);
-    EXPECT_NE(face->GetTexture("_EyeLinerTex"), nullptr);
-    EXPECT_NE(face->GetTexture("_LipstickTex"), nullptr);
+    EXPECT_NE(face->GetTexture(), ownFace);
+    EXPECT_NE(face->GetTexture("_PaintTex"), nullptr);
     EXPECT_EQ(makeup->UpdateProgress(0.8f, 0.2f), 0.0f);
     EXPECT_EQ(makeup->UpdateProgress(0.2f, 0.8f), 0.5f);
     EXPECT_EQ(makeup->UpdateProgress(0.2f, 0.8f), 0.5f);
@@ -84,7 +83,89 @@ TEST_F(Makeup, ProgressIsThePaintedShareOfTheColouredCellsAndFinishedLayersShowW
 
     makeup->GenerateMakeUp(CharType::Regular);
     EXPECT_EQ(face->GetInt("_LipstickEnabled"), 0);
-    EXPECT_EQ(face->GetTexture("_LipstickTex"), nullptr);
+    EXPECT_EQ(face->GetTexture("_PaintTex"), nullptr);
+}
+
+/// A texel as the face's shader shows it: the face, then each layer over it, whole or `painted` if it is the active
+/// one; and the lipstick's cover.
+glm::vec4 AsLaidByTheShader(const std::array<engine::Pixel, 4>& texels, std::array<bool, 3> isWhole, int active,
+                            float painted) {
+    glm::vec3 colour = glm::vec3(texels[0]) / 255.0f;
+    float lipstick = 0.0f;
+    for (std::size_t layer = 0; layer < 3; ++layer) {
+        const float shown = isWhole.at(layer) ? 1.0f : active == static_cast<int>(layer) + 1 ? painted : 0.0f;
+        const glm::vec4 texel = glm::vec4(texels.at(layer + 1)) / 255.0f * shown;
+        colour = colour * (1.0f - texel.a) + glm::vec3(texel);
+        lipstick = layer == 2 ? texel.a : lipstick;
+    }
+    return {colour, lipstick};
+}
+
+/// As the shader reads what was laid together, with the mask at `painted`.
+glm::vec4 AsShownLaid(const engine::Pixel& face, const engine::Pixel& paint, int active, float painted) {
+    const glm::vec4 base = glm::vec4(face) / 255.0f;
+    const glm::vec4 change = glm::vec4(paint) / 255.0f;
+    const glm::vec3 colour =
+        glm::vec3(base) + painted * (glm::vec3(change) * (255.0f / MakeupFold::kChangeScale) -
+                                     static_cast<float>(MakeupFold::kNoChange) / MakeupFold::kChangeScale);
+    return {colour, (1.0f - base.a) * (active == 3 ? painted : 1.0f)};
+}
+
+TEST(MakeupFold, TheLaidFaceShowsWhatTheLayersShowedInEachLevelAndOrderOfPainting) {
+    // Texels where layers meet: soft over soft, an opaque line over shadow, lipstick alone, and nothing.
+    const std::vector<std::array<engine::Pixel, 4>> texels{
+        {engine::Pixel{230, 180, 160, 255}, {60, 20, 80, 128}, {10, 10, 30, 200}, {0, 0, 0, 0}},
+        {engine::Pixel{200, 150, 140, 255}, {90, 40, 120, 160}, {20, 5, 40, 255}, {0, 0, 0, 0}},
+        {engine::Pixel{240, 190, 170, 255}, {0, 0, 0, 0}, {0, 0, 0, 0}, {150, 20, 40, 230}},
+        {engine::Pixel{250, 200, 180, 255}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    };
+    // Two levels of two by two: the second holds the first texel, as a mip map would hold some mixture.
+    std::array<MakeupFold::Levels, 4> pictures;
+    for (std::size_t picture = 0; picture < pictures.size(); ++picture) {
+        engine::Bitmap level({2, 2});
+        for (std::size_t texel = 0; texel < texels.size(); ++texel) {
+            level.Pixels()[texel] = texels[texel].at(picture);
+        }
+        engine::Bitmap smaller({1, 1});
+        smaller.Pixels()[0] = texels[1].at(picture);
+        pictures.at(picture) = {level, smaller};
+    }
+    const std::array layers{pictures[1], pictures[2], pictures[3]};
+
+    struct Case {
+        std::array<bool, 3> isWhole;
+        int active;
+    };
+    // Nothing painted; the eye shadow under an eyeliner already painted; the lipstick over both; all whole.
+    for (const auto [isWhole, active] :
+         {Case{{false, false, false}, 0}, Case{{false, true, false}, 1}, Case{{true, true, false}, 3},
+          Case{{false, false, true}, 2}, Case{{true, true, true}, 0}}) {
+        const auto [face, paint] = MakeupFold::Lay(pictures[0], layers, isWhole, active);
+        ASSERT_EQ(face.size(), 2u);
+        ASSERT_EQ(paint.size(), active > 0 ? 2u : 0u);
+        // The mask starts empty.
+        EXPECT_TRUE(std::ranges::all_of(paint, [](const auto& level) {
+            return std::ranges::all_of(level.Pixels(), [](const engine::Pixel& pixel) { return pixel.a == 0; });
+        }));
+        for (std::size_t level = 0; level < 2; ++level) {
+            for (std::size_t texel = 0; texel < face[level].Pixels().size(); ++texel) {
+                const std::size_t source = level == 0 ? texel : 1;
+                for (const float painted : {0.0f, 0.4f, 1.0f}) {
+                    const glm::vec4 expected = AsLaidByTheShader(texels[source], isWhole, active, painted);
+                    const glm::vec4 shown =
+                        AsShownLaid(face[level].Pixels()[texel],
+                                    active > 0 ? paint[level].Pixels()[texel] : engine::Pixel{128, 128, 128, 0}, active,
+                                    active > 0 ? painted : 0.0f);
+                    for (int channel = 0; channel < 4; ++channel) {
+                        // Half a step of 8 bits for the face, and half of the change's coarser steps.
+                        EXPECT_NEAR(shown[channel], expected[channel], 0.5f / 255.0f + 0.5f / 127.0f)
+                            << "active " << active << ", level " << level << ", texel " << texel << ", painted "
+                            << painted << ", channel " << channel;
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
