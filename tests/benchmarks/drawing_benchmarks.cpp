@@ -26,6 +26,15 @@ constexpr const char* kSalon = R"({"children": [
      "components": {"ClipPlayer": {"clip": null, "playOnActivation": false}},
      "edit": {"Outfits/Sundress": {"active": true}, "Hair/Waves": {"active": true},
               "#Brows/Arched": {"active": true}, "#Pimples/Set0": {"active": true}}}]})";
+// The same, with the close-up's backdrop faded in behind her, as it is while a stage is played.
+constexpr const char* kSalonWithBackdrop = R"({"children": [
+    {"name": "Room", "template": "templates/room/room.json",
+     "edit": {"Backdrop/Tint": {"components": {"SpriteRenderer": {"color": "#FBC2CBFF"}}},
+              "Backdrop/Glow": {"components": {"SpriteRenderer": {"color": "#FFFFFFFF"}}}}},
+    {"name": "Client", "template": "templates/client/client.json", "position": 0,
+     "components": {"ClipPlayer": {"clip": null, "playOnActivation": false}},
+     "edit": {"Outfits/Sundress": {"active": true}, "Hair/Waves": {"active": true},
+              "#Brows/Arched": {"active": true}, "#Pimples/Set0": {"active": true}}}]})";
 // The client as she comes in, walking from the left of the room to her chair, and sitting down once she is there.
 constexpr const char* kWalk = R"({"children": [
     {"name": "Room", "template": "templates/room/room.json"},
@@ -121,6 +130,9 @@ BENCHMARK_CAPTURE(DrawnFrame, CloseUp, kCloseUpCamera, kSalon, RoomLevel::Lowest
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(DrawnFrame, CloseUpUpgraded, kCloseUpCamera, kSalon, RoomLevel::Highest)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(DrawnFrame, CloseUpWithBackdrop, kCloseUpCamera, kSalonWithBackdrop, RoomLevel::Lowest)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(DrawnFrame, HeadAlone, kCloseUpCamera, kHead, RoomLevel::Lowest)
