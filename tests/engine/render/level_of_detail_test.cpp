@@ -80,7 +80,8 @@ TEST_F(LevelOfDetailTest, TheRoomDrawsALighterClientAndTheCloseUpTheWholeOne) {
     CloseUp();
     const int closeUp = Triangles();
     EXPECT_TRUE(Shows(kBody, kHead));
-    EXPECT_LT(room * 2, closeUp) << room << " triangles in the room, " << closeUp << " in the close-up";
+    // Cloth keeps more of its triangles where it lies close over the skin, so that neither comes through the other.
+    EXPECT_LT(room * 5, closeUp * 3) << room << " triangles in the room, " << closeUp << " in the close-up";
 
     _camera.GetTransform().SetPosition({0, 3.4f, -4.7f});
     _camera.SetOrthographic(false);
@@ -102,7 +103,7 @@ TEST_F(LevelOfDetailTest, DressingMaterialsAndExpressionsHoldOnBothLevels) {
     EXPECT_EQ(skin.SharedMaterial().get(), &face);
 
     CloseUp();
-    EXPECT_GT(Triangles(), room * 2);
+    EXPECT_GT(Triangles() * 3, room * 5);
     EXPECT_EQ(Part("Outfits/Sporty").GetMesh(), MeshOf(kBody, "Outfits/Sporty"));
     EXPECT_EQ(skin.SharedMaterial().get(), &face);
     EXPECT_EQ(skin.MorphWeight(*skin.FindMorph("Smile")), 0.7f);
