@@ -6,6 +6,10 @@ were. The step that changes the shape least goes first, measured in the mesh at 
 targets, so that a blink or a smile still closes and curves as it did.
 
 Vertices that share a place, as on either side of a texture seam, move together, so that no crack opens there.
+
+A surface that lies close over another, as cloth over skin, may be given the room it has: how far each vertex's
+surface may move inwards and outwards before it meets the other. No fold then moves the surface round a vertex that it
+took further than that, in any pose, so that a tight sleeve still covers the arm when both are lighter.
 """
 
 import heapq
@@ -18,14 +22,16 @@ _OUTLINE_WEIGHT = 4.0
 _ATTRIBUTE_WEIGHT = 0.5
 
 
-def simplified(mesh, share, tolerance):
+def simplified(mesh, share, tolerance, poses=(), room=None):
     """The mesh with about `share` of its triangles, or more where dropping them would move its surface more than
-    `tolerance` (in metres, as a root mean square over the neighbourhood, in the pose where it moves most)."""
-    return _Folding(mesh).run(round(len(mesh.triangles) * share), tolerance**2)
+    `tolerance` (in metres, as a root mean square over the neighbourhood, in the pose where it moves most). `poses` are
+    its positions in poses of its skeleton, and `room`, for each vertex, how far (inwards, outwards) its surface may
+    move in any of those poses and its morph targets, as kit.clearance measures it."""
+    return _Folding(mesh, poses, room).run(round(len(mesh.triangles) * share), tolerance**2)
 
 
 class _Folding:
-    def __init__(self, mesh):
+    def __init__(self, mesh, poses=(), room=None):
         self.mesh = mesh
         positions = mesh.positions
         _, self.place = np.unique(np.round(positions, 6) + 0.0, axis=0, return_inverse=True)
@@ -36,6 +42,16 @@ class _Folding:
             self.members[place].append(vertex)
         first = np.array([members[0] for members in self.members])
         self.poses = np.stack([positions] + [positions + moves for moves, _ in mesh.morphs.values()], axis=1)[first]
+        # Where it is tested for room: in its skeleton's poses too, as a bent knee stretches cloth over the skin.
+        self.tested = self.poses
+        if poses:
+            self.tested = np.concatenate([self.poses, np.stack(list(poses), axis=1)[first]], axis=1)
+        # For each place, the room it has and the places that were folded into it.
+        self.room = None
+        if room is not None and np.isfinite(room).any():
+            self.room = np.full((count, 2), np.inf)
+            np.minimum.at(self.room, self.place, room)
+        self.folded = [[place] for place in range(count)]
         self.triangles = mesh.triangles.tolist()
         self.alive = [True] * len(self.triangles)
         self.living = len(self.triangles)
@@ -146,6 +162,8 @@ class _Folding:
             partners = self._partners(source, target)
             if partners is None or not self._keeps_shape(source, target, partners):
                 continue
+            if self.room is not None and not self._keeps_clear(source, target):
+                continue
             self._fold(source, target, partners)
             self._offer(target)
         kept = [triangle for triangle, alive in zip(self.triangles, self.alive) if alive]
@@ -195,6 +213,45 @@ class _Folding:
                         return False
         return True
 
+    def _keeps_clear(self, source, target):
+        """Whether every place folded into those round the fold stays within its room of the surface after it, in every
+        pose: measured to the triangle that it lies over, or nearest to."""
+        ring = self.neighbours[source] | {source, target}
+        originals = np.array([original for place in ring for original in self.folded[place]])
+        inwards, outwards = self.room[originals].T
+        is_tight = np.isfinite(inwards) | np.isfinite(outwards)
+        if not is_tight.any():
+            return True
+        originals, inwards, outwards = originals[is_tight], inwards[is_tight], outwards[is_tight]
+        fan = {triangle for place in ring for vertex in self.members[place] for triangle in self.fans[vertex]}
+        corners = []
+        for triangle in fan:
+            places = [target if place == source else place for place in self.place[self.triangles[triangle]].tolist()]
+            if len(set(places)) == 3:
+                corners.append(places)
+        if not corners:
+            return False
+        corners = np.array(corners)
+        a, b, c = (self.tested[corners[:, corner]][None] for corner in range(3))
+        points = self.tested[originals][:, None]
+        along, across = b - a, c - a
+        normals = np.cross(along, across)
+        normals /= np.maximum(np.linalg.norm(normals, axis=-1, keepdims=True), 1e-20)
+        offsets = points - a
+        heights = (offsets * normals).sum(axis=-1)
+        # Where each point's foot on the plane falls in the triangle.
+        feet = offsets - heights[..., None] * normals
+        d00, d01, d11 = (along * along).sum(-1), (along * across).sum(-1), (across * across).sum(-1)
+        d20, d21 = (feet * along).sum(-1), (feet * across).sum(-1)
+        determinant = np.maximum(d00 * d11 - d01**2, 1e-30)
+        v, w = (d11 * d20 - d01 * d21) / determinant, (d00 * d21 - d01 * d20) / determinant
+        beyond = np.maximum(-np.minimum(np.minimum(v, w), 1 - v - w), 0) * np.sqrt(np.maximum(d00, d11))
+        nearest = np.argmin(np.abs(heights) + beyond, axis=1)
+        # Above the triangle, the surface has moved inwards past the point; below it, outwards.
+        height = np.take_along_axis(heights, nearest[:, None], axis=1)[:, 0]
+        slack = 1e-5
+        return bool(((height <= inwards[:, None] + slack) & (-height <= outwards[:, None] + slack)).all())
+
     def _fold(self, source, target, partners):
         for vertex, partner in partners.items():
             for triangle in list(self.fans[vertex]):
@@ -215,20 +272,23 @@ class _Folding:
             self.neighbours[target].add(other)
         self.neighbours[target].discard(source)
         self.neighbours[source] = set()
+        self.folded[target] += self.folded[source]
         self.quadrics[target] += self.quadrics[source]
         self.weights[target] += self.weights[source]
         self.versions[target] += 1
 
 
-def lighter(node, share, tolerance, made=None):
-    """A copy of the node tree with simplified meshes. A mesh that several nodes share is simplified once."""
+def lighter(node, share, tolerance, fitting=None, made=None):
+    """A copy of the node tree with simplified meshes. A mesh that several nodes share is simplified once. `fitting`
+    maps the id of a mesh to the keywords (poses, room) that fit it to what lies close to it."""
     from kit.model import Node
 
     made = {} if made is None else made
+    fitting = {} if fitting is None else fitting
     meshes = []
     for mesh in node.meshes:
         if id(mesh) not in made:
-            made[id(mesh)] = simplified(mesh, share, tolerance)
+            made[id(mesh)] = simplified(mesh, share, tolerance, **fitting.get(id(mesh), {}))
         meshes.append(made[id(mesh)])
-    children = [lighter(child, share, tolerance, made) for child in node.children]
+    children = [lighter(child, share, tolerance, fitting, made) for child in node.children]
     return Node(node.name, meshes, children, node.translation, node.rotation, node.scale, node.skin)

@@ -7,10 +7,11 @@ import numpy as np
 from client.body import hairstyles, motion, skeleton
 from client.body.fantastic_outfits import FANTASTIC
 from client.body.figure import figure, skin
-from client.body.fitting import hanging_from_head, head_stand_in
+from client.body.fitting import following, hanging_from_head, head_stand_in
 from client.body.jewels import JEWELS
 from client.body.pieces import FABRIC
 from client.body.regular_outfits import REGULAR
+from kit.clearance import Layer, rooms
 from kit.decimate import lighter
 from kit.gltf import write_model
 from kit.mesh import merge_by_material
@@ -23,6 +24,11 @@ MODEL = "models/client/body.glb"
 # the triangles, or as many more as keep the surface within 3 mm of its place: 4 mm notches the hems.
 FAR_MODEL = "models/client/body_far.glb"
 _FAR_SHARE, _FAR_TOLERANCE = 0.25, 0.003
+# Cloth, hair and jewels lie a few millimetres over the skin and over each other, less than that tolerance: each of two
+# surfaces may take up this share of the gap between them, so that neither comes through the other.
+_CLEARANCE_SHARE = 0.5
+# Of these, one is worn at a time.
+_ONE_AT_A_TIME = ("Outfits", "Hair")
 OUTFITS = {**REGULAR, **FANTASTIC}
 HAIRSTYLES = {**hairstyles.REGULAR, **hairstyles.FANTASTIC}
 
@@ -67,6 +73,33 @@ def _hair(make):
     return [_without_unseen(hair, faces_camera=True)]
 
 
+def _fitting(roots):
+    """For each mesh under the roots, the poses it is drawn small in and the room it has there over and under whatever
+    may be worn with it, for kit.decimate."""
+    poses = motion.poses_seen_small()
+
+    def posed(mesh):
+        return Layer.of(mesh, [(mesh.positions, mesh.normals)] + [motion.skinned(mesh, pose) for pose in poses])
+
+    worn = []  # (what it is one of, layer, mesh)
+    for root in roots:
+        for item in root.children if root.name in _ONE_AT_A_TIME else [root]:
+            group = (root.name, item.name) if root.name in _ONE_AT_A_TIME else None
+            worn += [(group, posed(mesh), mesh) for node, _ in item.walk() for mesh in node.meshes]
+    # The hair lies on the skull, which the head's own lighter mesh draws.
+    skull = posed(following("Head", head_stand_in()))
+
+    def together(group, other):
+        return group is None or other is None or group[0] != other[0] or group == other
+
+    layers = [layer for _, layer, _ in worn] + [skull]
+    others = [[index for index, (other, _, _) in enumerate(worn) if index != own and together(group, other)]
+              + [len(worn)] for own, (group, _, _) in enumerate(worn)] + [[]]
+    found = rooms(layers, others, _CLEARANCE_SHARE)
+    return {id(mesh): dict(poses=[positions for positions, _ in layer.poses[1:]], room=room)
+            for (_, layer, mesh), room in zip(worn, found)}
+
+
 def write_body():
     joints = skeleton.joint_nodes()
     rig = Skin([joints[name] for name in skeleton.JOINTS])
@@ -87,4 +120,6 @@ def write_body():
         Node("Jewels", children=jewels),
     ]
     write_model(MODEL, roots, motion.clips({**joints, "Shadow": shadow}))
-    write_model(FAR_MODEL, [joints["Hips"], *(lighter(root, _FAR_SHARE, _FAR_TOLERANCE) for root in roots[2:])])
+    fitting = _fitting(roots[2:])
+    lightened = [lighter(root, _FAR_SHARE, _FAR_TOLERANCE, fitting) for root in roots[2:]]
+    write_model(FAR_MODEL, [joints["Hips"], *lightened])

@@ -4,7 +4,7 @@ import numpy as np
 from scipy.spatial.transform import Rotation
 
 from client.body.pose import Pose, local_rotations, through, turn
-from client.body.skeleton import ANKLE, HEAD_ORIGIN, HIP
+from client.body.skeleton import ANKLE, HEAD_ORIGIN, HIP, JOINTS, PARENTS, PLACES
 from kit.model import Channel, Clip
 from kit.vectors import smoothstep
 
@@ -185,3 +185,40 @@ def _sampled(name, pose_at, seconds, nodes, rate=30):
         values = Rotation.from_matrix([frame[joint] for frame in rotations]).as_quat()
         channels.append(Channel(nodes[joint], "rotation", times, values * np.where(values[:, 3:] < 0, -1, 1)))
     return Clip(name, channels)
+
+
+def poses_seen_small():
+    """Poses she takes where she is drawn small: walking in, sitting down and idling in the chair. Lighter meshes are
+    measured in these, since a bent knee or hip stretches cloth tight over the skin."""
+    walking = [walk(STRIDE_SECONDS * phase) for phase in (0.0, 0.25, 0.5, 0.75)]
+    sitting = [_sit_down()(time) for time in (0.45, 0.75, 0.95)] + [_stand_up()(0.6)]
+    idling = [STILL, _swinging_feet()(0.6), _lounging()(0.75), _waving()(0.95)]
+    return walking + sitting + idling
+
+
+def skinned(mesh, pose):
+    """The positions and normals of a mesh skinned to the skeleton, in a pose as the clips above set it."""
+    rotations = local_rotations(pose)
+    world = {}
+    for joint, parent in PARENTS.items():
+        local = np.eye(4)
+        local[:3, 3] = PLACES[joint] - PLACES[parent] if parent else pose.hips
+        if joint.endswith(("Skirt", "Hem")):
+            local[:3, :3] = np.diag((1, 1, pose.skirt_depth))
+        else:
+            local[:3, :3] = rotations[joint]
+        world[joint] = world[parent] @ local if parent else local
+    # From the bind pose, where every joint stands unturned at its place. The head goes with the neck.
+    matrices = [world[joint] @ _moved(-PLACES[joint]) for joint in PARENTS]
+    matrices.append(matrices[JOINTS.index("Neck")])
+    matrices = np.array(matrices + [np.eye(4)] * (int(mesh.joints.max()) + 1 - len(matrices)))
+    blended = np.einsum("vk,vkij->vij", mesh.weights, matrices[mesh.joints])
+    positions = np.einsum("vij,vj->vi", blended[:, :3, :3], mesh.positions) + blended[:, :3, 3]
+    normals = np.einsum("vij,vj->vi", np.linalg.inv(blended[:, :3, :3]).transpose(0, 2, 1), mesh.normals)
+    return positions, normals / np.maximum(np.linalg.norm(normals, axis=1, keepdims=True), 1e-12)
+
+
+def _moved(offset):
+    matrix = np.eye(4)
+    matrix[:3, 3] = offset
+    return matrix

@@ -11,6 +11,7 @@ from client.face.poses import with_morphs
 from client.face.skin import Skin
 from client.face.surface import on_face
 from client.face.teeth import fangs, teeth_and_tongue
+from kit.clearance import Layer, rooms
 from kit.decimate import lighter
 from kit.gltf import write_model
 from kit.mesh import merge
@@ -28,10 +29,33 @@ _PIVOTS = {
 # are what the player looks for.
 FAR_MODEL = "models/client/head_far.glb"
 _FAR_SHARE, _FAR_TOLERANCE = 0.25, 0.0015
+# The lids lie close over the eyes, the lips over the teeth, the lashes and brows over the lids: each of two surfaces
+# may take up this share of the gap between them, in any expression.
+_CLEARANCE_SHARE = 0.5
 
 
 def _part(name, build, material):
     return Node(name, [with_morphs(build).scaled(METRES_PER_UNIT).with_material(material)])
+
+
+def _fitting(parts, fixed):
+    """For each mesh of the parts, the room it has, in every expression, over and under the other parts and the meshes
+    that are drawn as they are, for kit.decimate."""
+    def meshes(node):
+        return [mesh.transformed(matrix) for each, matrix in node.walk() for mesh in each.meshes]
+
+    lightened = [mesh for part in parts for mesh in part.meshes]
+    everything = lightened + [mesh for node in fixed for mesh in meshes(node)]
+    expressions = sorted({name for mesh in everything for name in mesh.morphs})
+
+    def posed(mesh):
+        moved = [mesh.morphs.get(name, (0, 0)) for name in expressions]
+        return [(mesh.positions, mesh.normals)] + [(mesh.positions + moves, mesh.normals + turns)
+                                                    for moves, turns in moved]
+
+    layers = [Layer.of(mesh, posed(mesh)) for mesh in everything]
+    others = [[other for other in range(len(layers)) if other != own] for own in range(len(layers))]
+    return {id(mesh): dict(room=room) for mesh, room in zip(lightened, rooms(layers, others, _CLEARANCE_SHARE))}
 
 
 def write_head():
@@ -46,4 +70,5 @@ def write_head():
     brows = Node("Brows", children=presets)
     pimples = Node("Pimples", children=pimple_sets())
     write_model("models/client/head.glb", [*parts, brows, pimples, area_hints(), pivots], [worry])
-    write_model(FAR_MODEL, [lighter(part, _FAR_SHARE, _FAR_TOLERANCE) for part in parts])
+    fitting = _fitting(parts, [brows, pimples])
+    write_model(FAR_MODEL, [lighter(part, _FAR_SHARE, _FAR_TOLERANCE, fitting) for part in parts])

@@ -92,8 +92,9 @@ TEST_F(LevelOfDetailTest, TheRoomDrawsALighterClientAndTheCloseUpTheWholeOne) {
     CloseUp();
     Triangles();
     EXPECT_TRUE(Shows(kBody, kHead));
+    // Cloth keeps more of its triangles where it lies close over the skin, so that neither comes through the other.
     const int whole = ShownTriangles();
-    EXPECT_LT(room * 2, whole) << room << " triangles in the room, " << whole << " in the whole client";
+    EXPECT_LT(room * 5, whole * 3) << room << " triangles in the room, " << whole << " in the whole client";
 
     _camera.GetTransform().SetPosition({0, 3.4f, -4.7f});
     _camera.SetOrthographic(false);
@@ -116,7 +117,7 @@ TEST_F(LevelOfDetailTest, DressingMaterialsAndExpressionsHoldOnBothLevels) {
 
     CloseUp();
     Triangles();
-    EXPECT_GT(ShownTriangles(), room * 2);
+    EXPECT_GT(ShownTriangles() * 3, room * 5);
     EXPECT_EQ(Part("Outfits/Sporty").GetMesh(), MeshOf(kBody, "Outfits/Sporty"));
     EXPECT_EQ(skin.SharedMaterial().get(), &face);
     EXPECT_EQ(skin.MorphWeight(*skin.FindMorph("Smile")), 0.7f);
