@@ -14,7 +14,8 @@ std::size_t test::AllocationCount() {
     return allocationCount;
 }
 
-// The standard library's other forms, but for the over-aligned ones, end in these.
+// Every form but the over-aligned ones, so that all that they allocate is freed by its own kind: a sanitizer that
+// stands in for the forms left out would take their memory for its own, and refuse to see it freed here.
 
 void* operator new(std::size_t size) {
     ++allocationCount;
@@ -24,10 +25,39 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+    ++allocationCount;
+    return std::malloc(std::max(size, std::size_t{1}));
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 
 void operator delete(void* memory, std::size_t /*size*/) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, const std::nothrow_t& /*tag*/) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t /*size*/) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, const std::nothrow_t& /*tag*/) noexcept {
     std::free(memory);
 }

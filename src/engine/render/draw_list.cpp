@@ -98,9 +98,8 @@ void DrawList::AddRanges(const MeshRenderer& renderer, const MeshPart& part, Ite
         if (!isSeen) {
             continue;
         }
-        IndexRange& last = _ranges.back();
-        if (_ranges.size() > item.firstRange && last.first + last.count == cluster.range.first) {
-            last.count += cluster.range.count;
+        if (_ranges.size() > item.firstRange && _ranges.back().first + _ranges.back().count == cluster.range.first) {
+            _ranges.back().count += cluster.range.count;
         } else {
             _ranges.push_back(cluster.range);
         }

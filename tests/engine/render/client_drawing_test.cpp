@@ -84,5 +84,22 @@ TEST_F(ClientDrawing, TheCloseUpSubmitsOnlyWhatItCanShow) {
     EXPECT_GT(closeUp, whole / 2);
 }
 
+/// A camera that sees the head alone, as the close-up shows it.
+class ClusterCulling : public test::EngineTest {
+protected:
+    ClusterCulling() : EngineTest([](ApplicationOptions& options) { options.screenSize = {54, 96}; }) {}
+
+    std::optional<OffscreenContext> _context{std::in_place, PixelSize{54, 96}};
+};
+
+TEST_F(ClusterCulling, AViewMayBeginWithAPartThatIsCulledByItsClusters) {
+    // The face's skin, culled by runs of its triangles, is the first thing that the camera is given.
+    Spawn(R"({"template": "templates/client/head.json", "position": [0, 1.45, 0]})");
+    Spawn(kCloseUpCamera);
+    Gpu::Current().TakeCounts();
+    App().DrawFrame();
+    EXPECT_GT(Gpu::Current().TakeCounts().triangles, 1'000);
+}
+
 }  // namespace
 }  // namespace engine
