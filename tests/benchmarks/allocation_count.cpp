@@ -14,6 +14,9 @@ std::size_t test::AllocationCount() {
     return allocationCount;
 }
 
+// The thread sanitizer's runtime defines every form itself, and will not share them: under it nothing is counted.
+#if !__has_feature(thread_sanitizer)
+
 // Every form but the over-aligned ones, so that all that they allocate is freed by its own kind: a sanitizer that
 // stands in for the forms left out would take their memory for its own, and refuse to see it freed here.
 
@@ -61,3 +64,5 @@ void operator delete[](void* memory, std::size_t /*size*/) noexcept {
 void operator delete[](void* memory, const std::nothrow_t& /*tag*/) noexcept {
     std::free(memory);
 }
+
+#endif
