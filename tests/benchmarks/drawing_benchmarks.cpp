@@ -117,8 +117,13 @@ void DrawnFrame(benchmark::State& state, const char* camera, const char* scene, 
     for ([[maybe_unused]] auto iteration : state) {
         // A frame of the game before each picture, so that she breathes as she does in play.
         engine.Step();
+        Gpu::Current().TakeCounts();
         Draw(engine, window);
     }
+    // What the last of them drew, which may be less than the first once what stands still is kept.
+    const DrawCounts last = Gpu::Current().TakeCounts();
+    state.counters["lastCalls"] = last.drawCalls;
+    state.counters["lastTriangles"] = last.triangles;
 }
 BENCHMARK_CAPTURE(DrawnFrame, Room, kRoomCamera, kSalon, RoomLevel::Lowest)
     ->Unit(benchmark::kMillisecond)

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <tuple>
 
+#include "engine/render/gpu/program.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/transform.h"
@@ -149,6 +150,38 @@ void DrawList::Sort() {
 }
 
 void DrawList::Draw() {
+    Prepare();
+    DrawRuns(/*isStill=*/false);
+    Finish();
+}
+
+void DrawList::DrawOver(StillLayer& layer, Color background) {
+    Prepare();
+    Gpu& gpu = Gpu::Current();
+    const StillLayer::Setting setting{
+        .view = _view, .background = background, .targetSize = gpu.TargetSize(), .context = gpu.ContextNumber()};
+    FindStill(layer);
+    if (layer.Holds(setting, _stillParts)) {
+        gpu.CopyIntoTarget(layer.Framebuffer());
+    } else if (!_stillParts.empty() && layer.WasLast(setting, _stillParts)) {
+        // The same for a second frame: likely to stay so for many more.
+        const unsigned target = gpu.Target();
+        layer.BeginDrawing(setting);
+        DrawRuns(/*isStill=*/true);
+        layer.EndDrawing(_stillParts);
+        gpu.SetTarget(target, setting.targetSize);
+        gpu.CopyIntoTarget(layer.Framebuffer());
+        gpu.SetView(_view);
+    } else {
+        gpu.Clear(background);
+        DrawRuns(/*isStill=*/true);
+    }
+    DrawRuns(/*isStill=*/false);
+    layer.Remember(setting, _stillParts, _candidates);
+    Finish();
+}
+
+void DrawList::Prepare() {
     ++_draws;
     // Pictures that are new to the device then decode side by side, not one by one as each is first drawn.
     for (const Item& item : _items) {
@@ -158,15 +191,76 @@ void DrawList::Draw() {
         }
     }
     Sort();
-    Gpu::Current().SetView(_view);
-    for (auto first = _items.begin(); first != _items.end();) {
-        const auto end = std::find_if(first + 1, _items.end(), [&](const Item& item) {
-            return !first->isMergeable || !item.isMergeable || item.surface != first->surface;
-        });
-        DrawTogether({first, end});
+    _runs.clear();
+    for (std::size_t first = 0; first < _items.size();) {
+        const Item& leader = _items[first];
+        std::size_t end = first + 1;
+        while (end < _items.size() && leader.isMergeable && _items[end].isMergeable &&
+               _items[end].surface == leader.surface) {
+            ++end;
+        }
+        _runs.push_back({.first = first, .end = end});
         first = end;
     }
+    Gpu::Current().SetView(_view);
+}
+
+void DrawList::Finish() {
     std::erase_if(_kept, [&](const KeptMerge& kept) { return kept.lastDraw + kKeptDraws < _draws; });
+}
+
+void DrawList::DrawRuns(bool isStill) {
+    const std::span<const Item> items(_items);
+    for (const Run& run : _runs) {
+        if (run.isStill == isStill) {
+            DrawTogether(items.subspan(run.first, run.end - run.first));
+        }
+    }
+}
+
+void DrawList::FindStill(const StillLayer& layer) {
+    _candidates.clear();
+    _stillParts.clear();
+    // Opaque surfaces that test and write depth show the same whatever their order, so the still ones among them can
+    // be drawn before the rest, up to the first surface of another kind.
+    const auto commutes = [](const Item& item) {
+        const DrawState& state = item.surface.state;
+        return state.blend == Blend::Opaque && state.testsDepth && state.writesDepth;
+    };
+    const auto canStandStill = [](const Item& item) {
+        return item.renderer != nullptr && !item.drawing.isOnDevice && !item.drawing.isOnProcessor &&
+               item.drawing.joints.empty() && !item.surface.material->GetProgram().UsesTime();
+    };
+    for (Run& run : _runs) {
+        const auto items = std::span(_items).subspan(run.first, run.end - run.first);
+        if (!std::ranges::all_of(items, commutes)) {
+            break;
+        }
+        if (!std::ranges::all_of(items, canStandStill)) {
+            continue;
+        }
+        const std::size_t first = _candidates.size();
+        for (const Item& item : items) {
+            const Texture* texture = item.surface.texture;
+            _candidates.push_back({.renderer = item.renderer,
+                                   .part = item.part,
+                                   .shape = item.renderer->ShapeVersion(),
+                                   .material = item.surface.material,
+                                   .materialShown = item.surface.material->Shown(),
+                                   .texture = texture,
+                                   .textureShown = texture != nullptr ? texture->Shown() : 0,
+                                   .state = item.surface.state,
+                                   .sorting = item.sorting,
+                                   .localToWorld = item.renderer->GetTransform().LocalToWorld()});
+        }
+        // Only what did not change since the frame before: what changes in this one may well change in the next.
+        const auto added = std::span(_candidates).subspan(first);
+        run.isStill =
+            std::ranges::all_of(added, [&](const StillLayer::Part& part) { return layer.WasCandidate(part); });
+        if (run.isStill) {
+            _stillParts.insert(_stillParts.end(), added.begin(), added.end());
+        }
+    }
 }
 
 void DrawList::DrawTogether(std::span<const Item> items) {

@@ -9,6 +9,7 @@
 #include "engine/render/bounds.h"
 #include "engine/render/gpu/gpu.h"
 #include "engine/render/sorting_key.h"
+#include "engine/render/still_layer.h"
 
 namespace engine {
 
@@ -45,7 +46,11 @@ public:
     /// Gives empty geometry for the caller to fill at once, in world space.
     Geometry& AddGeometry(const Surface& surface, Vector3 centre);
 
+    /// Into the target, whose colour and depth it replaces or draws over.
     void Draw();
+    /// Clears the target to `background` and draws, as `Draw` does, but takes what stands still from `layer`, and
+    /// keeps it there. The target must have the layer's formats and must not be the screen.
+    void DrawOver(StillLayer& layer, Color background);
 
 private:
     struct Item {
@@ -97,6 +102,14 @@ private:
         std::size_t lastDraw = 0;
     };
 
+    /// Items that are drawn in one go, from `first` to before `end`.
+    struct Run {
+        std::size_t first = 0;
+        std::size_t end = 0;
+        /// Drawn in the still layer.
+        bool isStill = false;
+    };
+
     Item& Add(const Surface& surface, Vector3 centre);
     /// Those of the part's clusters that the camera may see, with neighbours joined; or the whole part.
     void AddRanges(const MeshRenderer& renderer, const MeshPart& part, Item& item);
@@ -104,6 +117,13 @@ private:
         return std::span(_ranges).subspan(item.firstRange, item.rangeCount);
     }
     void Sort();
+    /// Puts the items in order and in runs.
+    void Prepare();
+    void Finish();
+    /// Those of the runs whose `isStill` is that.
+    void DrawRuns(bool isStill);
+    /// Which of the runs can be drawn into the layer, and what of them it must hold.
+    void FindStill(const StillLayer& layer);
     void DrawTogether(std::span<const Item> items);
     void DrawOnDevice(const Item& item);
     void DrawMerged(std::span<const Item> items);
@@ -123,6 +143,9 @@ private:
     std::vector<Geometry> _geometries;
     std::size_t _geometryCount = 0;
     std::vector<const Item*> _groupLeaders;
+    std::vector<Run> _runs;
+    std::vector<StillLayer::Part> _stillParts;
+    std::vector<StillLayer::Part> _candidates;
     Geometry _merged;
     std::vector<KeptMerge> _kept;
     std::vector<Member> _members;

@@ -12,6 +12,8 @@ public:
     ExternalTexture(PixelSize size, NativeTexture native) : Texture(size), _native(native) {}
 
     NativeTexture Native() const override { return _native; }
+    /// Another may draw into it at any time.
+    std::uint64_t Shown() const override { return Edition::Next(); }
     /// Safe from any thread.
     void PointAt(NativeTexture native) { _native = native; }
 

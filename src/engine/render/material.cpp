@@ -55,10 +55,14 @@ Vector4 Material::GetVector(std::string_view name) const {
 
 void Material::SetVector(std::string_view name, Vector4 value) {
     if (const auto found = _vectors.find(name); found != _vectors.end()) {
-        found->second = value;
+        if (found->second != value) {
+            found->second = value;
+            _edition.Renew();
+        }
     } else {
         _vectors.emplace(name, value);
         ForgetDefinitions();
+        _edition.Renew();
     }
 }
 
@@ -79,6 +83,7 @@ void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> textur
     if (_textures.insert_or_assign(std::string(name), std::move(texture)).second) {
         ForgetDefinitions();
     }
+    _edition.Renew();
 }
 
 bool Material::HasProperty(std::string_view name) const {
@@ -88,11 +93,13 @@ bool Material::HasProperty(std::string_view name) const {
 void Material::SetShader(std::shared_ptr<Shader> shader) {
     _shader = std::move(shader);
     ForgetDefinitions();
+    _edition.Renew();
 }
 
 void Material::EnableKeyword(std::string_view keyword) {
     if (_keywords.emplace(keyword).second) {
         ForgetDefinitions();
+        _edition.Renew();
     }
 }
 
@@ -121,6 +128,16 @@ bool Material::CanDeform() const {
     return _shader && _shader->CanDeform();
 }
 
+std::uint64_t Material::Shown() const {
+    // Editions are unique, so a mix of them all that is a good hash stands for them.
+    std::uint64_t shown = _edition.Number();
+    for (const auto& [name, texture] : _textures) {
+        shown = (shown ^ (texture ? texture->Shown() : 0)) * 0x9E3779B97F4A7C15u;
+        shown ^= shown >> 29;
+    }
+    return shown;
+}
+
 void Material::ForgetDefinitions() {
     std::ranges::fill(_definitions, std::nullopt);
 }
@@ -145,6 +162,7 @@ void Material::Read(const DataNode& node) {
     }
     _state = ReadState(node, _state);
     _repeatsTextures = node.Or("repeat", _repeatsTextures);
+    _edition.Renew();
 }
 
 void Material::ReadProperty(const std::string& name, const DataNode& node) {

@@ -10,6 +10,7 @@
 
 #include "engine/math/color.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/render/edition.h"
 
 namespace engine {
 
@@ -75,6 +76,8 @@ public:
     const Program& GetProgram(int deformation = 0) const;
     /// Whether its shader can skin and morph on the device.
     bool CanDeform() const;
+    /// Changes whenever what it draws may have: a property, a keyword, the shader, or what one of its textures shows.
+    std::uint64_t Shown() const;
 
 private:
     void Read(const DataNode& node);
@@ -90,6 +93,7 @@ private:
     bool _repeatsTextures = false;
     /// By `Deformation::Kind()`.
     mutable std::array<std::optional<std::string>, 4> _definitions;
+    Edition _edition;
 };
 
 }  // namespace engine

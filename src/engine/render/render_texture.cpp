@@ -51,6 +51,7 @@ void RenderTexture::ForEachLevel(const std::function<void(Vector2 scale)>& draw)
 }
 
 void RenderTexture::Clear(Color color) {
+    MarkChanged();
     if (Gpu::Exists() && IsMadeOfLevels()) {
         ForEachLevel([&](Vector2) { Gpu::Current().Clear(color); });
     } else if (Gpu::Exists()) {
@@ -61,6 +62,7 @@ void RenderTexture::Clear(Color color) {
 }
 
 void RenderTexture::DrawTexture(const Rect& area, const Texture& texture, Color color) {
+    MarkChanged();
     if (Gpu::Exists() && IsMadeOfLevels()) {
         ForEachLevel([&](Vector2 scale) {
             Geometry quad;
@@ -93,6 +95,7 @@ Bitmap RenderTexture::ReadPixels() const {
 }
 
 void RenderTexture::BeginScene(bool isMultisampled) {
+    MarkChanged();
     _isSceneMultisampled = isMultisampled;
     if (isMultisampled) {
         MultisampleBuffer& samples = Gpu::Current().Multisamples();

@@ -53,9 +53,12 @@ void Rendering::DrawCameras(Quality quality, bool isScreenHidden) {
     gpu.Clear(kBlack);
     for (const Camera* camera : cameras) {
         if (!camera->TargetTexture()) {
-            DrawView(*camera);
+            // A multisampled picture has no depth that the layer could give.
+            const bool takesLayer = !isMultisampled && camera->GetClearMode() == Camera::ClearMode::Color;
+            DrawView(*camera, takesLayer ? &StillLayerOf(*camera) : nullptr);
         }
     }
+    std::erase_if(_stillLayers, [](CameraLayer& each) { return !std::exchange(each.isDrawn, false); });
     _picture->EndScene();
     ShowOnScreen(isMultisampled ? LoadOnce(_copyMaterial, "materials/engine/screen_copy.json")
                                 : LoadOnce(_smoothingMaterial, "materials/engine/screen_smoothing.json"));
@@ -74,7 +77,16 @@ void Rendering::DrawIntoTarget(const Camera& camera) {
     }
 }
 
-void Rendering::DrawView(const Camera& camera) {
+StillLayer& Rendering::StillLayerOf(const Camera& camera) {
+    auto found = std::ranges::find(_stillLayers, &camera, &CameraLayer::camera);
+    if (found == _stillLayers.end()) {
+        found = _stillLayers.insert(found, {.camera = &camera});
+    }
+    found->isDrawn = true;
+    return found->layer;
+}
+
+void Rendering::DrawView(const Camera& camera, StillLayer* layer) {
     View view{.worldToView = camera.WorldToView(), .projection = camera.ProjectionMatrix()};
     if (fog && fog->IsActive() && camera.SeesFog()) {
         view.fogColor = fog->GetColor();
@@ -89,6 +101,10 @@ void Rendering::DrawView(const Camera& camera) {
         }
     });
     const bool clearsColor = camera.GetClearMode() == Camera::ClearMode::Color;
+    if (layer != nullptr && clearsColor) {
+        _list.DrawOver(*layer, camera.BackgroundColor());
+        return;
+    }
     Gpu::Current().Clear(clearsColor ? std::optional(camera.BackgroundColor()) : std::nullopt);
     _list.Draw();
 }

@@ -47,10 +47,19 @@ public:
     std::mt19937 particleSeeds;
 
 private:
-    void DrawView(const Camera& camera);
+    /// Takes what stands still from `layer`, if one is given, and the camera clears the colour.
+    void DrawView(const Camera& camera, StillLayer* layer = nullptr);
+    StillLayer& StillLayerOf(const Camera& camera);
     void ShowOnScreen(Material& material);
 
     DrawList _list;
+    struct CameraLayer {
+        const Camera* camera = nullptr;
+        StillLayer layer;
+        bool isDrawn = false;
+    };
+    /// Of the cameras that draw into the picture and clear it. One that is no longer drawn loses its own.
+    std::vector<CameraLayer> _stillLayers;
     /// What the screen's cameras draw into.
     std::unique_ptr<RenderTexture> _picture;
     Geometry _screenQuad;

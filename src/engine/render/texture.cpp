@@ -69,6 +69,7 @@ void Texture::SetLevels(std::vector<Bitmap> levels) {
     _isMadeOfLevels = true;
     _pixels.reset();
     _glTexture = {};
+    MarkChanged();
 }
 
 Texture::Texture(std::string assetPath, PixelSize size)
@@ -111,6 +112,7 @@ void Texture::Replace(Bitmap pixels) {
     _isMadeOfLevels = false;
     _isOpaque = false;
     Unload();
+    MarkChanged();
 }
 
 void Texture::Prefetch() const {
@@ -203,6 +205,7 @@ void Texture::UploadPatch(int x, int y, Bitmap patch) const {
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.Width(), patch.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     patch.Pixels().data());
+    MarkChanged();
     if (_hasMipMaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }

@@ -10,6 +10,7 @@
 
 #include "engine/reflect/type_builder.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/edition.h"
 #include "engine/render/gpu/gl_object.h"
 
 namespace engine {
@@ -52,6 +53,8 @@ public:
     /// Gives the device's memory back. The next use uploads the texture again. Not for render textures, nor for one
     /// made of levels, which it leaves alone.
     void Unload() const;
+    /// Changes whenever what it shows may have changed, and differs from that of every other texture.
+    virtual std::uint64_t Shown() const { return _edition.Number(); }
     /// Whether every pixel is known to be opaque, which is only once the texture is uploaded.
     bool IsOpaque() const { return _isOpaque; }
 
@@ -64,6 +67,8 @@ protected:
     explicit Texture(PixelSize size) : _size(size) {}
 
     unsigned GlName() const;
+    /// For what it shows.
+    void MarkChanged() const { _edition.Renew(); }
     /// Makes it a picture of `levels`, as `FromLevels` does.
     void SetLevels(std::vector<Bitmap> levels);
     bool IsMadeOfLevels() const { return _isMadeOfLevels; }
@@ -101,6 +106,7 @@ private:
     mutable GlObject _glTexture;
     mutable bool _isOpaque = false;
     mutable std::optional<bool> _repeats;
+    mutable Edition _edition;
 };
 
 }  // namespace engine

@@ -84,6 +84,18 @@ TEST_F(ClientDrawing, TheCloseUpSubmitsOnlyWhatItCanShow) {
     EXPECT_GT(closeUp, whole / 2);
 }
 
+TEST_F(ClientDrawing, AStillRoomIsCopiedIntoLaterFramesAndLooksTheSameAsWhenDrawn) {
+    Spawn(R"({"name": "Room", "template": "templates/room/room.json"})");
+    Spawn(kRoomCamera);
+    const DrawCounts drawn = DrawnFrame();
+    const Bitmap picture = Gpu::Current().ReadTarget();
+    DrawnFrame();
+    DrawnFrame();
+    const DrawCounts copied = DrawnFrame();
+    EXPECT_TRUE(std::ranges::equal(Gpu::Current().ReadTarget().Pixels(), picture.Pixels()));
+    EXPECT_LT(copied.drawCalls, drawn.drawCalls - 5);
+}
+
 /// A camera that sees the head alone, as the close-up shows it.
 class ClusterCulling : public test::EngineTest {
 protected:

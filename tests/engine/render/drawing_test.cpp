@@ -1,5 +1,7 @@
 #include "support/drawing_test.h"
 
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "engine/render/camera.h"
@@ -41,6 +43,11 @@ protected:
 
     Color ColorAt(float x, float y) {
         return App().TakePicture().GetPixel(RoundToInt(50 + 50 * x), RoundToInt(50 + 50 * y));
+    }
+    /// As a frame of play shows it.
+    Color LiveColorAt(float x, float y) {
+        App().DrawFrame();
+        return Gpu::Current().ReadTarget().GetPixel(RoundToInt(50 + 50 * x), RoundToInt(50 + 50 * y));
     }
 
     /// Without the one that brings the picture to the screen.
@@ -164,7 +171,8 @@ TEST_F(Drawing, ASkinnedMeshIsDrawnWhereItsJointsTakeItAndCostsNothingOutOfSight
 }
 
 TEST_F(Drawing, TheCamerasRestWhileAnOpaqueColourCoversTheWholeScreen) {
-    Show(Unlit(kRed), {});
+    // It blends, so each frame draws it anew instead of copying it from the one before.
+    Show(Unlit(kRed, R"(, "blend": "Alpha")"), {});
     struct Veil {
         std::string_view group;
         std::string_view object;
@@ -193,6 +201,49 @@ TEST_F(Drawing, TheCamerasRestWhileAnOpaqueColourCoversTheWholeScreen) {
          }) {
         SCOPED_TRACE(fmt::format("{} {} {}", veil.group, veil.object, veil.image));
         EXPECT_EQ(drawCallsUnder(veil), 2);
+    }
+}
+
+TEST_F(Drawing, WhatStandsStillIsDrawnOnceThenCopiedAndEachChangeShowsInTheNextFrame) {
+    const auto canvas = std::make_shared<RenderTexture>(PixelSize{4, 4});
+    canvas->Clear(kWhite);
+    const auto painted = Unlit(kWhite);
+    painted->SetMainTexture(canvas);
+    MeshRenderer& left = Show(Unlit(kRed), {-0.5f, 0, 0});
+    MeshRenderer& right = Show(painted, {0.5f, 0, 0});
+    // Blended, so drawn in every frame over what is copied.
+    Show(Unlit(kGreen.WithAlpha(0.5f), R"(, "blend": "Alpha")"), {0, 0.5f, -1});
+
+    // What stood still in two frames after one that had it too is drawn once more, to be kept, and then copied.
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(DrawCalls(), 3);
+    }
+    EXPECT_EQ(DrawCalls(), 1);
+    EXPECT_THAT(LiveColorAt(-0.5f, 0), LooksLike(kRed));
+    EXPECT_THAT(LiveColorAt(0.5f, 0), LooksLike(kWhite));
+    EXPECT_THAT(LiveColorAt(0, 0.5f), LooksLike(Color{0, 0.5f, 0}));
+
+    struct Change {
+        std::string_view what;
+        std::function<void()> make;
+        Vector2 where;
+        Color shows;
+    };
+    for (const Change& change : std::initializer_list<Change>{
+             {"a colour", [&] { left.OwnMaterial()->SetColor(kBlue); }, {-0.5f, 0}, kBlue},
+             {"a texture drawn into", [&] { canvas->Clear(kGreen); }, {0.5f, 0}, kGreen},
+             {"a move", [&] { right.GetTransform().SetPosition({0.5f, -0.5f, 0}); }, {0.5f, -0.5f}, kGreen},
+             {"a move away", [&] {}, {0.5f, 0}, kBlack},
+             {"the camera", [&] { _camera.GetTransform().SetPosition({0, -0.5f, -5}); }, {0.5f, 0}, kGreen},
+             {"a square gone", [&] { left.Owner().SetActive(false); }, {-0.5f, 0.5f}, kBlack},
+         }) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        EXPECT_THAT(LiveColorAt(change.where.x, change.where.y), LooksLike(change.shows));
+        DrawCalls();
+        DrawCalls();
+        EXPECT_EQ(DrawCalls(), 1) << "copied again once it stands still";
+        EXPECT_THAT(LiveColorAt(change.where.x, change.where.y), LooksLike(change.shows));
     }
 }
 

@@ -56,6 +56,7 @@ Gpu::Gpu()
 
 void Gpu::SetTarget(unsigned framebuffer, PixelSize size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    _target = framebuffer;
     _targetOrigin = framebuffer == kScreenFramebuffer ? _screenOrigin : glm::ivec2(0);
     glViewport(_targetOrigin.x, _targetOrigin.y, size.width, size.height);
     _targetSize = size;
@@ -64,6 +65,14 @@ void Gpu::SetTarget(unsigned framebuffer, PixelSize size) {
 
 void Gpu::TargetScreen() {
     SetTarget(kScreenFramebuffer, Screen::Size());
+}
+
+void Gpu::CopyIntoTarget(unsigned framebuffer) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    const glm::ivec2 end = _targetOrigin + glm::ivec2(_targetSize.width, _targetSize.height);
+    glBlitFramebuffer(0, 0, _targetSize.width, _targetSize.height, _targetOrigin.x, _targetOrigin.y, end.x, end.y,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _target);
 }
 
 void Gpu::Clear(std::optional<Color> color) {

@@ -59,6 +59,10 @@ public:
     /// Also sets a view in the target's pixels.
     void SetTarget(unsigned framebuffer, PixelSize size);
     void TargetScreen();
+    unsigned Target() const { return _target; }
+    PixelSize TargetSize() const { return _targetSize; }
+    /// Replaces the target's colour and depth with those of a framebuffer of the same size and formats.
+    void CopyIntoTarget(unsigned framebuffer);
     MultisampleBuffer& Multisamples() { return _multisamples; }
     /// Where the screen's lower left corner lies in a framebuffer that is larger than it.
     void SetScreenOrigin(glm::ivec2 origin) { _screenOrigin = origin; }
@@ -91,6 +95,7 @@ private:
     std::uint32_t _contextNumber;
     bool _isSoftware;
     glm::ivec2 _screenOrigin{};
+    unsigned _target = 0;
     glm::ivec2 _targetOrigin{};
     PixelSize _targetSize;
     View _view;

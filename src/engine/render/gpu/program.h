@@ -20,6 +20,8 @@ public:
 
     /// False once its context is gone.
     bool IsUsable() const { return static_cast<bool>(_program); }
+    /// Whether what it draws moves with the clock alone.
+    bool UsesTime() const { return _time >= 0; }
 
     /// Makes it the current program, and gives it all its uniforms.
     void Use(const View& view, const Matrix4& objectToWorld, const Material& material, const Texture* mainTexture,

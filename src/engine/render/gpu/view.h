@@ -6,6 +6,8 @@ namespace engine {
 
 /// What all the draw calls of one camera share.
 struct View {
+    bool operator==(const View&) const = default;
+
     Matrix4 worldToView{1.0f};
     Matrix4 projection{1.0f};
     Color fogColor;

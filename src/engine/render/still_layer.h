@@ -1,0 +1,91 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/screen.h"
+#include "engine/render/gpu/gl_object.h"
+#include "engine/render/gpu/view.h"
+#include "engine/render/material.h"
+#include "engine/render/sorting_key.h"
+
+namespace engine {
+
+struct MeshPart;
+class MeshRenderer;
+class Texture;
+
+/// The part of a camera's picture that stands still: its background, and the opaque meshes that did not change, with
+/// their depth. While none of them changes, copying it in costs far less than drawing them again. It is kept for one
+/// camera, which clears the colour and draws into a target of the same formats.
+class StillLayer {
+public:
+    /// All that decides how a mesh part looks in the picture. It tells no two things apart that look alike, since
+    /// each of the numbers is new at every change.
+    struct Part {
+        bool operator==(const Part&) const = default;
+
+        const MeshRenderer* renderer = nullptr;
+        const MeshPart* part = nullptr;
+        std::uint64_t shape = 0;
+        const Material* material = nullptr;
+        std::uint64_t materialShown = 0;
+        const Texture* texture = nullptr;
+        std::uint64_t textureShown = 0;
+        DrawState state;
+        SortingKey sorting;
+        Matrix4 localToWorld{1.0f};
+    };
+
+    /// What the camera and the target give to every part.
+    struct Setting {
+        bool operator==(const Setting&) const = default;
+
+        View view;
+        Color background;
+        PixelSize targetSize;
+        std::uint32_t context = 0;
+    };
+
+    /// Whether it holds the picture of exactly these parts, drawn in this order.
+    bool Holds(const Setting& setting, std::span<const Part> parts) const {
+        return _isHeld && Matches(_held, _heldParts, setting, parts);
+    }
+    /// Whether the frame before had the same still parts.
+    bool WasLast(const Setting& setting, std::span<const Part> parts) const {
+        return Matches(_last, _lastParts, setting, parts);
+    }
+    /// Whether the part was among those that could have stood still in the frame before.
+    bool WasCandidate(const Part& part) const;
+
+    /// Makes it the target, cleared to the background, for the parts to be drawn into. Needs a context.
+    void BeginDrawing(const Setting& setting);
+    /// What was drawn since `BeginDrawing` is now held for these parts.
+    void EndDrawing(std::span<const Part> parts);
+    /// Needs what `BeginDrawing` made.
+    unsigned Framebuffer() const { return _framebuffer.Name(); }
+
+    /// Keeps what this frame saw for the next one to be compared with. `candidates` is left with no meaning.
+    void Remember(const Setting& setting, std::span<const Part> parts, std::vector<Part>& candidates);
+
+private:
+    static bool Matches(const Setting& setting, const std::vector<Part>& parts, const Setting& otherSetting,
+                        std::span<const Part> otherParts) {
+        return setting == otherSetting && std::ranges::equal(parts, otherParts);
+    }
+
+    GlObject _framebuffer;
+    GlObject _color;
+    GlObject _depth;
+    PixelSize _size{0, 0};
+
+    bool _isHeld = false;
+    Setting _held;
+    std::vector<Part> _heldParts;
+    Setting _last;
+    std::vector<Part> _lastParts;
+    /// By renderer and part.
+    std::vector<Part> _lastCandidates;
+};
+
+}  // namespace engine
