@@ -1,6 +1,9 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <limits>
 #include <numeric>
 #include <tuple>
 
@@ -155,14 +158,20 @@ void DrawList::Draw() {
     Finish();
 }
 
-void DrawList::DrawOver(StillLayer& layer, Color background) {
+std::optional<Rect> DrawList::DrawOver(StillLayer& layer, Color background, bool isTargetAsLeft) {
     Prepare();
     Gpu& gpu = Gpu::Current();
     const StillLayer::Setting setting{
         .view = _view, .background = background, .targetSize = gpu.TargetSize(), .context = gpu.ContextNumber()};
     FindStill(layer);
+    // All of it, unless only an area can have changed.
+    std::optional<Rect> changed;
+    bool isOverLayer = true;
     if (layer.Holds(setting, _stillParts)) {
-        gpu.CopyIntoTarget(layer.Framebuffer());
+        if (isTargetAsLeft) {
+            changed = layer.ChangedSince(_fixedParts, _movingArea);
+        }
+        gpu.CopyIntoTarget(layer.Framebuffer(), /*withDepth=*/true, changed);
     } else if (!_stillParts.empty() && layer.WasLast(setting, _stillParts)) {
         // The same for a second frame: likely to stay so for many more.
         const unsigned target = gpu.Target();
@@ -170,15 +179,20 @@ void DrawList::DrawOver(StillLayer& layer, Color background) {
         DrawRuns(/*isStill=*/true);
         layer.EndDrawing(_stillParts);
         gpu.SetTarget(target, setting.targetSize);
-        gpu.CopyIntoTarget(layer.Framebuffer());
+        gpu.CopyIntoTarget(layer.Framebuffer(), /*withDepth=*/true);
         gpu.SetView(_view);
     } else {
         gpu.Clear(background);
         DrawRuns(/*isStill=*/true);
+        isOverLayer = false;
     }
+    gpu.LimitTo(changed);
     DrawRuns(/*isStill=*/false);
+    gpu.LimitTo(std::nullopt);
+    layer.RememberOver(_fixedParts, isOverLayer ? _movingArea : std::nullopt);
     layer.Remember(setting, _stillParts, _candidates);
     Finish();
+    return changed;
 }
 
 void DrawList::Prepare() {
@@ -221,6 +235,8 @@ void DrawList::DrawRuns(bool isStill) {
 void DrawList::FindStill(const StillLayer& layer) {
     _candidates.clear();
     _stillParts.clear();
+    _fixedParts.clear();
+    _movingArea = Rect{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
     // Opaque surfaces that test and write depth show the same whatever their order, so the still ones among them can
     // be drawn before the rest, up to the first surface of another kind.
     const auto commutes = [](const Item& item) {
@@ -231,12 +247,25 @@ void DrawList::FindStill(const StillLayer& layer) {
         return item.renderer != nullptr && !item.drawing.isOnDevice && !item.drawing.isOnProcessor &&
                item.drawing.joints.empty() && !item.surface.material->GetProgram().UsesTime();
     };
+    const auto moves = [&](std::span<const Item> items) {
+        for (const Item& item : items) {
+            const std::optional<Rect> area = AreaOf(item);
+            if (area && area->IsEmpty()) {
+                continue;
+            }
+            if (area && _movingArea) {
+                _movingArea = Rect{glm::min(_movingArea->min, area->min), glm::max(_movingArea->max, area->max)};
+            } else {
+                _movingArea.reset();
+            }
+        }
+    };
+    bool commutesSoFar = true;
     for (Run& run : _runs) {
         const auto items = std::span(_items).subspan(run.first, run.end - run.first);
-        if (!std::ranges::all_of(items, commutes)) {
-            break;
-        }
+        commutesSoFar = commutesSoFar && std::ranges::all_of(items, commutes);
         if (!std::ranges::all_of(items, canStandStill)) {
+            moves(items);
             continue;
         }
         const std::size_t first = _candidates.size();
@@ -255,12 +284,58 @@ void DrawList::FindStill(const StillLayer& layer) {
         }
         // Only what did not change since the frame before: what changes in this one may well change in the next.
         const auto added = std::span(_candidates).subspan(first);
-        run.isStill =
+        const bool isUnchanged =
             std::ranges::all_of(added, [&](const StillLayer::Part& part) { return layer.WasCandidate(part); });
+        run.isStill = commutesSoFar && isUnchanged;
         if (run.isStill) {
             _stillParts.insert(_stillParts.end(), added.begin(), added.end());
+        } else if (isUnchanged) {
+            _fixedParts.insert(_fixedParts.end(), added.begin(), added.end());
+        } else {
+            moves(items);
         }
     }
+}
+
+std::optional<Rect> DrawList::AreaOf(const Item& item) const {
+    Bounds world;
+    if (item.renderer == nullptr) {
+        for (const Vertex& vertex : _geometries[item.geometry].vertices) {
+            world.Include(vertex.position);
+        }
+    } else if (const Mesh& mesh = *item.renderer->GetMesh(); item.drawing.joints.empty()) {
+        world = mesh.GetBounds().Moved(item.renderer->GetTransform().LocalToWorld());
+    } else {
+        // Each vertex lies among where the joints that move it would take it alone.
+        const std::span<const Bounds> reaches = mesh.JointBounds();
+        for (std::size_t joint = 0; joint < std::min(reaches.size(), item.drawing.joints.size()); ++joint) {
+            if (!reaches[joint].IsEmpty()) {
+                world.Include(reaches[joint].Moved(item.drawing.joints[joint]));
+            }
+        }
+    }
+    const Vector2 size(Gpu::Current().TargetSize().width, Gpu::Current().TargetSize().height);
+    if (world.IsEmpty()) {
+        return Rect{};
+    }
+    const Matrix4 toClip = _view.projection * _view.worldToView;
+    Rect area{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point((corner & 1) != 0 ? world.max.x : world.min.x,
+                            (corner & 2) != 0 ? world.max.y : world.min.y,
+                            (corner & 4) != 0 ? world.max.z : world.min.z);
+        const Vector4 clip = toClip * Vector4(point, 1.0f);
+        if (!(clip.w > 1e-6f)) {
+            // Behind the eye, where its picture has no edge.
+            return std::nullopt;
+        }
+        const Vector2 pixel = (Vector2(clip) / clip.w * 0.5f + 0.5f) * size;
+        area.min = glm::min(area.min, pixel);
+        area.max = glm::max(area.max, pixel);
+    }
+    // A pixel wider all round, for the rounding of the device.
+    return Rect{glm::clamp(glm::floor(area.min) - 1.0f, Vector2(0.0f), size),
+                glm::clamp(glm::ceil(area.max) + 1.0f, Vector2(0.0f), size)};
 }
 
 void DrawList::DrawTogether(std::span<const Item> items) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -49,8 +50,10 @@ public:
     /// Into the target, whose colour and depth it replaces or draws over.
     void Draw();
     /// Clears the target to `background` and draws, as `Draw` does, but takes what stands still from `layer`, and
-    /// keeps it there. The target must have the layer's formats and must not be the screen.
-    void DrawOver(StillLayer& layer, Color background);
+    /// keeps it there. The target must have the layer's formats and must not be the screen. If it still holds what
+    /// the last call left in it, only the area that may have changed since is drawn, and that area is given; else
+    /// none, and all of it is drawn.
+    std::optional<Rect> DrawOver(StillLayer& layer, Color background, bool isTargetAsLeft);
 
 private:
     struct Item {
@@ -124,6 +127,8 @@ private:
     void DrawRuns(bool isStill);
     /// Which of the runs can be drawn into the layer, and what of them it must hold.
     void FindStill(const StillLayer& layer);
+    /// Where the item may be seen in the target's pixels, if that can be told.
+    std::optional<Rect> AreaOf(const Item& item) const;
     void DrawTogether(std::span<const Item> items);
     void DrawOnDevice(const Item& item);
     void DrawMerged(std::span<const Item> items);
@@ -146,6 +151,10 @@ private:
     std::vector<Run> _runs;
     std::vector<StillLayer::Part> _stillParts;
     std::vector<StillLayer::Part> _candidates;
+    /// Drawn over the layer, and the same as in the frame before.
+    std::vector<StillLayer::Part> _fixedParts;
+    /// Where what else is drawn over the layer may be seen; none if anywhere.
+    std::optional<Rect> _movingArea;
     Geometry _merged;
     std::vector<KeptMerge> _kept;
     std::vector<Member> _members;

@@ -59,9 +59,22 @@ Mesh::Mesh(MeshData data) : _data(std::move(data)) {
     for (std::size_t vertex = 0; vertex < _vertices.size(); ++vertex) {
         IncludeInBounds(vertex, _vertices[vertex].position);
     }
-    for (const MorphTarget& target : MorphTargets()) {
-        for (const MorphTarget::Shift& shift : target.shifts) {
-            IncludeInBounds(shift.vertex, Vertices()[shift.vertex].position + shift.position);
+    // Weights between 0 and 1 may add several targets' shifts: each vertex stays between the sums of those that
+    // lower and those that raise each coordinate.
+    if (!MorphTargets().empty()) {
+        std::vector<Vector3> lowest(_vertices.size(), Vector3(0.0f));
+        std::vector<Vector3> highest(_vertices.size(), Vector3(0.0f));
+        for (const MorphTarget& target : MorphTargets()) {
+            for (const MorphTarget::Shift& shift : target.shifts) {
+                lowest.at(shift.vertex) += glm::min(shift.position, 0.0f);
+                highest.at(shift.vertex) += glm::max(shift.position, 0.0f);
+            }
+        }
+        for (std::size_t vertex = 0; vertex < _vertices.size(); ++vertex) {
+            if (lowest[vertex] != highest[vertex]) {
+                IncludeInBounds(vertex, _vertices[vertex].position + lowest[vertex]);
+                IncludeInBounds(vertex, _vertices[vertex].position + highest[vertex]);
+            }
         }
     }
     _data.geometry.vertices = std::vector<Vertex>();

@@ -1,5 +1,7 @@
 #include "engine/render/rendering.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/fog.h"
@@ -41,27 +43,53 @@ void Rendering::DrawCameras(Quality quality, bool isScreenHidden) {
 
     Gpu& gpu = Gpu::Current();
     if (isScreenHidden) {
+        _pictureCamera = nullptr;
         gpu.TargetScreen();
         gpu.Clear(kBlack);
         return;
     }
     if (!_picture || _picture->Size() != Screen::Size()) {
         _picture = std::make_unique<RenderTexture>(Screen::Size());
+        _pictureCamera = nullptr;
     }
     const bool isMultisampled = quality == Quality::Still || !gpu.IsSoftware();
+    // A single camera that clears the whole picture may find it as its last frame left it, and then draw only what
+    // changed since.
+    const Camera* single = nullptr;
+    int screenCameras = 0;
+    for (const Camera* camera : cameras) {
+        if (!camera->TargetTexture()) {
+            single = camera;
+            ++screenCameras;
+        }
+    }
+    const bool keepsPicture =
+        !isMultisampled && screenCameras == 1 && single->GetClearMode() == Camera::ClearMode::Color;
+    const bool isAsLeft = keepsPicture && single == _pictureCamera;
     _picture->BeginScene(isMultisampled);
-    gpu.Clear(kBlack);
+    if (!keepsPicture) {
+        gpu.Clear(kBlack);
+    }
+    std::optional<Rect> changed;
     for (const Camera* camera : cameras) {
         if (!camera->TargetTexture()) {
             // A multisampled picture has no depth that the layer could give.
             const bool takesLayer = !isMultisampled && camera->GetClearMode() == Camera::ClearMode::Color;
-            DrawView(*camera, takesLayer ? &StillLayerOf(*camera) : nullptr);
+            changed = DrawView(*camera, takesLayer ? &StillLayerOf(*camera) : nullptr, isAsLeft);
         }
     }
     std::erase_if(_stillLayers, [](CameraLayer& each) { return !std::exchange(each.isDrawn, false); });
     _picture->EndScene();
-    ShowOnScreen(isMultisampled ? LoadOnce(_copyMaterial, "materials/engine/screen_copy.json")
-                                : LoadOnce(_smoothingMaterial, "materials/engine/screen_smoothing.json"));
+    _pictureCamera = keepsPicture ? single : nullptr;
+    if (isMultisampled) {
+        ShowOnScreen(LoadOnce(_copyMaterial, "materials/engine/screen_copy.json"));
+        _isSmoothedKept = false;
+    } else if (keepsPicture) {
+        ShowSmoothed(isAsLeft && _isSmoothedKept ? changed : std::nullopt);
+    } else {
+        ShowOnScreen(LoadOnce(_smoothingMaterial, "materials/engine/screen_smoothing.json"));
+        _isSmoothedKept = false;
+    }
 }
 
 void Rendering::DrawInterfaceParticles() {
@@ -86,7 +114,7 @@ StillLayer& Rendering::StillLayerOf(const Camera& camera) {
     return found->layer;
 }
 
-void Rendering::DrawView(const Camera& camera, StillLayer* layer) {
+std::optional<Rect> Rendering::DrawView(const Camera& camera, StillLayer* layer, bool isTargetAsLeft) {
     View view{.worldToView = camera.WorldToView(), .projection = camera.ProjectionMatrix()};
     if (fog && fog->IsActive() && camera.SeesFog()) {
         view.fogColor = fog->GetColor();
@@ -102,19 +130,44 @@ void Rendering::DrawView(const Camera& camera, StillLayer* layer) {
     });
     const bool clearsColor = camera.GetClearMode() == Camera::ClearMode::Color;
     if (layer != nullptr && clearsColor) {
-        _list.DrawOver(*layer, camera.BackgroundColor());
-        return;
+        return _list.DrawOver(*layer, camera.BackgroundColor(), isTargetAsLeft);
     }
     Gpu::Current().Clear(clearsColor ? std::optional(camera.BackgroundColor()) : std::nullopt);
     _list.Draw();
+    return std::nullopt;
 }
 
-void Rendering::ShowOnScreen(Material& material) {
+void Rendering::ShowOnScreen(Material& material, const std::optional<Rect>& area) {
     const Vector2 size(_picture->Width(), _picture->Height());
     material.SetVector("_TexelSize", Vector4(1.0f / size, 0.0f, 0.0f));
+    const Rect drawn = area.value_or(Rect{{}, size});
     _screenQuad.Clear();
-    _screenQuad.AddQuad(MakeQuad({{}, size}, kWholeTexture, kWhite));
+    _screenQuad.AddQuad(MakeQuad(drawn, {drawn.min / size, drawn.max / size}, kWhite));
     Overlay::Draw(_screenQuad, material, _picture.get());
+}
+
+void Rendering::ShowSmoothed(std::optional<Rect> changed) {
+    Gpu& gpu = Gpu::Current();
+    const PixelSize size = _picture->Size();
+    if (!_smoothedFramebuffer || _smoothedSize != size) {
+        _smoothedSize = size;
+        _smoothedFramebuffer = GlObject(GlObject::Kind::Framebuffer);
+        gpu.SetTarget(_smoothedFramebuffer.Name(), size);
+        _smoothedColor = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, 0);
+        changed.reset();
+    }
+    gpu.SetTarget(_smoothedFramebuffer.Name(), size);
+    if (changed) {
+        // The filter reads the pixels next to each one.
+        const Vector2 whole(size.width, size.height);
+        changed = Rect{glm::max(changed->min - 1.0f, Vector2(0.0f)), glm::min(changed->max + 1.0f, whole)};
+    }
+    if (!changed || !changed->IsEmpty()) {
+        ShowOnScreen(LoadOnce(_smoothingMaterial, "materials/engine/screen_smoothing.json"), changed);
+    }
+    gpu.TargetScreen();
+    gpu.CopyIntoTarget(_smoothedFramebuffer.Name(), /*withDepth=*/false);
+    _isSmoothedKept = true;
 }
 
 }  // namespace engine

@@ -50,4 +50,20 @@ void StillLayer::Remember(const Setting& setting, std::span<const Part> parts, s
     std::swap(_lastCandidates, candidates);
 }
 
+std::optional<Rect> StillLayer::ChangedSince(std::span<const Part> fixed, const std::optional<Rect>& moving) const {
+    if (!_lastMoving || !moving || !std::ranges::equal(fixed, _lastFixed)) {
+        return std::nullopt;
+    }
+    if (_lastMoving->IsEmpty() || moving->IsEmpty()) {
+        const Rect& either = _lastMoving->IsEmpty() ? *moving : *_lastMoving;
+        return either.IsEmpty() ? Rect{} : either;
+    }
+    return Rect{glm::min(_lastMoving->min, moving->min), glm::max(_lastMoving->max, moving->max)};
+}
+
+void StillLayer::RememberOver(std::span<const Part> fixed, const std::optional<Rect>& moving) {
+    _lastFixed.assign(fixed.begin(), fixed.end());
+    _lastMoving = moving;
+}
+
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/core/screen.h"
+#include "engine/math/rect.h"
 #include "engine/render/gpu/gl_object.h"
 #include "engine/render/gpu/view.h"
 #include "engine/render/material.h"
@@ -68,6 +70,14 @@ public:
     /// Keeps what this frame saw for the next one to be compared with. `candidates` is left with no meaning.
     void Remember(const Setting& setting, std::span<const Part> parts, std::vector<Part>& candidates);
 
+    /// Where a frame drawn over what it holds may differ from the frame before, if that too was drawn over it and is
+    /// still in the target: where what moves in either of them may be seen, provided the rest that is drawn over it,
+    /// `fixed`, is the same. None if it cannot tell.
+    std::optional<Rect> ChangedSince(std::span<const Part> fixed, const std::optional<Rect>& moving) const;
+    /// What was drawn over it in this frame; none if the frame did not draw over it, or it cannot tell where what moved
+    /// may be seen.
+    void RememberOver(std::span<const Part> fixed, const std::optional<Rect>& moving);
+
 private:
     static bool Matches(const Setting& setting, const std::vector<Part>& parts, const Setting& otherSetting,
                         std::span<const Part> otherParts) {
@@ -86,6 +96,8 @@ private:
     std::vector<Part> _lastParts;
     /// By renderer and part.
     std::vector<Part> _lastCandidates;
+    std::vector<Part> _lastFixed;
+    std::optional<Rect> _lastMoving;
 };
 
 }  // namespace engine

@@ -94,6 +94,19 @@ TEST_F(ClientDrawing, AStillRoomIsCopiedIntoLaterFramesAndLooksTheSameAsWhenDraw
     const DrawCounts copied = DrawnFrame();
     EXPECT_TRUE(std::ranges::equal(Gpu::Current().ReadTarget().Pixels(), picture.Pixels()));
     EXPECT_LT(copied.drawCalls, drawn.drawCalls - 5);
+
+    // As she breathes and blinks, each frame draws only where she may be seen, and looks as one drawn whole.
+    auto& face = Scene::FindObject("Face")->Require<Animator>();
+    face.SetTrigger("BlinkLeftEye");
+    for (int frame = 0; frame < 4; ++frame) {
+        Step();
+        DrawnFrame();
+    }
+    const Bitmap breathing = Gpu::Current().ReadTarget();
+    // A still picture needs all of the frame drawn anew, and so does the frame after it.
+    App().TakePicture();
+    DrawnFrame();
+    EXPECT_TRUE(std::ranges::equal(Gpu::Current().ReadTarget().Pixels(), breathing.Pixels()));
 }
 
 /// A camera that sees the head alone, as the close-up shows it.

@@ -212,7 +212,7 @@ TEST_F(Drawing, WhatStandsStillIsDrawnOnceThenCopiedAndEachChangeShowsInTheNextF
     MeshRenderer& left = Show(Unlit(kRed), {-0.5f, 0, 0});
     MeshRenderer& right = Show(painted, {0.5f, 0, 0});
     // Blended, so drawn in every frame over what is copied.
-    Show(Unlit(kGreen.WithAlpha(0.5f), R"(, "blend": "Alpha")"), {0, 0.5f, -1});
+    Transform& blended = Show(Unlit(kGreen.WithAlpha(0.5f), R"(, "blend": "Alpha")"), {0, 0.5f, -1}).GetTransform();
 
     // What stood still in two frames after one that had it too is drawn once more, to be kept, and then copied.
     for (int frame = 0; frame < 3; ++frame) {
@@ -230,6 +230,14 @@ TEST_F(Drawing, WhatStandsStillIsDrawnOnceThenCopiedAndEachChangeShowsInTheNextF
         Color shows;
     };
     for (const Change& change : std::initializer_list<Change>{
+             {"what blends, moved in two frames",
+              [&] {
+                  blended.SetPosition({0, -0.5f, -1});
+                  App().DrawFrame();
+                  blended.SetPosition({0.5f, 0.5f, -1});
+              },
+              {0, -0.5f},
+              kBlack},
              {"a colour", [&] { left.OwnMaterial()->SetColor(kBlue); }, {-0.5f, 0}, kBlue},
              {"a texture drawn into", [&] { canvas->Clear(kGreen); }, {0.5f, 0}, kGreen},
              {"a move", [&] { right.GetTransform().SetPosition({0.5f, -0.5f, 0}); }, {0.5f, -0.5f}, kGreen},

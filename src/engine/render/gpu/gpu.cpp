@@ -67,12 +67,24 @@ void Gpu::TargetScreen() {
     SetTarget(kScreenFramebuffer, Screen::Size());
 }
 
-void Gpu::CopyIntoTarget(unsigned framebuffer) {
+void Gpu::CopyIntoTarget(unsigned framebuffer, bool withDepth, const std::optional<Rect>& area) {
+    const Rect copied = area.value_or(Rect{{}, Vector2(_targetSize.width, _targetSize.height)});
+    const glm::ivec2 from(copied.min);
+    const glm::ivec2 to(copied.max);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    const glm::ivec2 end = _targetOrigin + glm::ivec2(_targetSize.width, _targetSize.height);
-    glBlitFramebuffer(0, 0, _targetSize.width, _targetSize.height, _targetOrigin.x, _targetOrigin.y, end.x, end.y,
-                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, _targetOrigin.x + from.x, _targetOrigin.y + from.y,
+                      _targetOrigin.x + to.x, _targetOrigin.y + to.y,
+                      GL_COLOR_BUFFER_BIT | (withDepth ? GL_DEPTH_BUFFER_BIT : 0), GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _target);
+}
+
+void Gpu::LimitTo(const std::optional<Rect>& area) {
+    Switch(GL_SCISSOR_TEST, area.has_value());
+    if (area) {
+        const glm::ivec2 from = _targetOrigin + glm::ivec2(area->min);
+        const glm::ivec2 size = glm::ivec2(area->max) - glm::ivec2(area->min);
+        glScissor(from.x, from.y, size.x, size.y);
+    }
 }
 
 void Gpu::Clear(std::optional<Color> color) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/service.h"
+#include "engine/math/rect.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/gpu/deformation.h"
 #include "engine/render/gpu/geometry_buffer.h"
@@ -61,8 +62,11 @@ public:
     void TargetScreen();
     unsigned Target() const { return _target; }
     PixelSize TargetSize() const { return _targetSize; }
-    /// Replaces the target's colour and depth with those of a framebuffer of the same size and formats.
-    void CopyIntoTarget(unsigned framebuffer);
+    /// Replaces the target's colour, and its depth if asked, with those of a framebuffer of the same size and formats,
+    /// in all of it or in an area in its pixels.
+    void CopyIntoTarget(unsigned framebuffer, bool withDepth, const std::optional<Rect>& area = std::nullopt);
+    /// What is drawn or cleared from now on changes only the area, in the target's pixels; or, if none, all of it.
+    void LimitTo(const std::optional<Rect>& area);
     MultisampleBuffer& Multisamples() { return _multisamples; }
     /// Where the screen's lower left corner lies in a framebuffer that is larger than it.
     void SetScreenOrigin(glm::ivec2 origin) { _screenOrigin = origin; }
