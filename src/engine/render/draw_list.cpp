@@ -86,22 +86,22 @@ void DrawList::AddRanges(const MeshRenderer& renderer, const MeshPart& part, Ite
     }
     const std::span<const Matrix4> joints = item.drawing.joints;
     const Matrix4& localToWorld = renderer.GetTransform().LocalToWorld();
+    item.seen = Bounds{};
     for (const MeshCluster& cluster : clusters) {
-        bool isSeen = false;
+        Bounds world;
         if (joints.empty()) {
-            isSeen = CanSee(cluster.bounds, localToWorld);
+            world = cluster.bounds.Moved(localToWorld);
         } else {
-            Bounds world;
             for (const JointReach& reach : mesh.Reaches(cluster)) {
                 if (reach.joint < joints.size()) {
                     world.Include(reach.bounds.Moved(joints[reach.joint]));
                 }
             }
-            isSeen = CanSee(world, Matrix4(1.0f));
         }
-        if (!isSeen) {
+        if (!CanSee(world, Matrix4(1.0f))) {
             continue;
         }
+        item.seen.Include(world);
         if (_ranges.size() > item.firstRange && _ranges.back().first + _ranges.back().count == cluster.range.first) {
             _ranges.back().count += cluster.range.count;
         } else {
@@ -297,9 +297,11 @@ void DrawList::FindStill(const StillLayer& layer) {
     }
 }
 
-std::optional<Rect> DrawList::AreaOf(const Item& item) const {
+Bounds DrawList::WorldBounds(const Item& item) const {
     Bounds world;
-    if (item.renderer == nullptr) {
+    if (!item.seen.IsEmpty()) {
+        world = item.seen;
+    } else if (item.renderer == nullptr) {
         for (const Vertex& vertex : _geometries[item.geometry].vertices) {
             world.Include(vertex.position);
         }
@@ -314,6 +316,11 @@ std::optional<Rect> DrawList::AreaOf(const Item& item) const {
             }
         }
     }
+    return world;
+}
+
+std::optional<Rect> DrawList::AreaOf(const Item& item) const {
+    const Bounds world = WorldBounds(item);
     const Vector2 size(Gpu::Current().TargetSize().width, Gpu::Current().TargetSize().height);
     if (world.IsEmpty()) {
         return Rect{};

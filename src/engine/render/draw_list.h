@@ -74,6 +74,8 @@ private:
         /// The ranges of the mesh's indices that may be seen, in `_ranges`.
         std::size_t firstRange = 0;
         std::size_t rangeCount = 0;
+        /// Where those ranges may be in the world, if it is drawn by clusters.
+        Bounds seen;
         /// Moving its vertices on the processor costs less than a draw call of its own.
         bool isMergeable = false;
     };
@@ -127,6 +129,8 @@ private:
     void DrawRuns(bool isStill);
     /// Which of the runs can be drawn into the layer, and what of them it must hold.
     void FindStill(const StillLayer& layer);
+    /// A box that holds all of the item that may be seen.
+    Bounds WorldBounds(const Item& item) const;
     /// Where the item may be seen in the target's pixels, if that can be told.
     std::optional<Rect> AreaOf(const Item& item) const;
     void DrawTogether(std::span<const Item> items);

@@ -19,6 +19,35 @@ constexpr std::size_t kClusteredSkinTriangles = 512;
 constexpr std::size_t kClusteredStillTriangles = 1024;
 constexpr std::size_t kStillClusterTriangles = 512;
 
+/// How far a vertex that the morph targets move may go, at weights from 0 to 1 in any mix.
+struct MorphedVertex {
+    std::size_t vertex = 0;
+    /// The sums of the shifts that lower and of those that raise each coordinate.
+    Vector3 low{};
+    Vector3 high{};
+};
+
+std::vector<MorphedVertex> MorphReach(std::span<const MorphTarget> targets, std::size_t vertexCount) {
+    std::vector<MorphedVertex> reach;
+    if (targets.empty()) {
+        return reach;
+    }
+    std::vector<MorphedVertex> all(vertexCount);
+    for (const MorphTarget& target : targets) {
+        for (const MorphTarget::Shift& shift : target.shifts) {
+            MorphedVertex& each = all.at(shift.vertex);
+            each.low += glm::min(shift.position, 0.0f);
+            each.high += glm::max(shift.position, 0.0f);
+        }
+    }
+    for (std::size_t vertex = 0; vertex < vertexCount; ++vertex) {
+        if (all[vertex].low != all[vertex].high) {
+            reach.push_back({.vertex = vertex, .low = all[vertex].low, .high = all[vertex].high});
+        }
+    }
+    return reach;
+}
+
 }  // namespace
 
 PackedJointWeights::PackedJointWeights(const JointWeights& weights) : joints(weights.joints) {
@@ -59,23 +88,9 @@ Mesh::Mesh(MeshData data) : _data(std::move(data)) {
     for (std::size_t vertex = 0; vertex < _vertices.size(); ++vertex) {
         IncludeInBounds(vertex, _vertices[vertex].position);
     }
-    // Weights between 0 and 1 may add several targets' shifts: each vertex stays between the sums of those that
-    // lower and those that raise each coordinate.
-    if (!MorphTargets().empty()) {
-        std::vector<Vector3> lowest(_vertices.size(), Vector3(0.0f));
-        std::vector<Vector3> highest(_vertices.size(), Vector3(0.0f));
-        for (const MorphTarget& target : MorphTargets()) {
-            for (const MorphTarget::Shift& shift : target.shifts) {
-                lowest.at(shift.vertex) += glm::min(shift.position, 0.0f);
-                highest.at(shift.vertex) += glm::max(shift.position, 0.0f);
-            }
-        }
-        for (std::size_t vertex = 0; vertex < _vertices.size(); ++vertex) {
-            if (lowest[vertex] != highest[vertex]) {
-                IncludeInBounds(vertex, _vertices[vertex].position + lowest[vertex]);
-                IncludeInBounds(vertex, _vertices[vertex].position + highest[vertex]);
-            }
-        }
+    for (const auto& [vertex, low, high] : MorphReach(MorphTargets(), _vertices.size())) {
+        IncludeInBounds(vertex, _vertices[vertex].position + low);
+        IncludeInBounds(vertex, _vertices[vertex].position + high);
     }
     _data.geometry.vertices = std::vector<Vertex>();
 }
@@ -113,10 +128,9 @@ void Mesh::MakeClusters() const {
     for (std::size_t vertex = 0; vertex < _vertices.size(); ++vertex) {
         vertexReach[vertex].Include(_vertices[vertex].position);
     }
-    for (const MorphTarget& target : MorphTargets()) {
-        for (const MorphTarget::Shift& shift : target.shifts) {
-            vertexReach[shift.vertex].Include(_vertices[shift.vertex].position + shift.position);
-        }
+    for (const auto& [vertex, low, high] : MorphReach(MorphTargets(), _vertices.size())) {
+        vertexReach[vertex].Include(_vertices[vertex].position + low);
+        vertexReach[vertex].Include(_vertices[vertex].position + high);
     }
     std::vector<std::uint32_t> clustered;
     for (const MeshPart& part : Parts()) {
