@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/background_model.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -28,7 +29,7 @@ void LevelOfDetail::Describe(TypeBuilder<LevelOfDetail>& type) {
 
 void LevelOfDetail::OnCreated() {
     for (const Lighter& lighter : _lighter) {
-        PairWith(*lighter.part, *lighter.model);
+        PairWith(*lighter.part, lighter.model->Get());
     }
     Bounds bounds;
     const Matrix4 worldToLocal = glm::inverse(GetTransform().LocalToWorld());

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class BackgroundModel;
 class Camera;
 class Mesh;
 class MeshRenderer;
@@ -20,8 +21,9 @@ class SceneObject;
 ///
 /// Each of `lighter` names an object below and a model whose nodes, by their paths under that object, hold lighter
 /// meshes of the same parts and morph targets; the renderers keep their materials, morph weights and skins, and
-/// whatever switches them on and off or colours them works on either level. The size is the height on the screen of
-/// a ball round all those meshes at rest, as a share of the screen's height: the lighter meshes are drawn below
+/// whatever switches them on and off or colours them works on either level. The lighter models are read on a worker
+/// from the moment the template names them, and paired when the object is created. The size is the height on the screen
+/// of a ball round all those meshes at rest, as a share of the screen's height: the lighter meshes are drawn below
 /// `switchHeight`, the full ones above `switchHeight + margin`, and between the two what was drawn before stays, so
 /// that a size at the edge never flips it back and forth.
 class LevelOfDetail final : public Component {
@@ -30,7 +32,7 @@ public:
         static void Describe(TypeBuilder<Lighter>& type);
 
         Ref<SceneObject> part;
-        std::shared_ptr<Model> model;
+        std::shared_ptr<BackgroundModel> model;
     };
 
     static void Describe(TypeBuilder<LevelOfDetail>& type);

@@ -1,6 +1,7 @@
 #include "engine/render/level_of_detail.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/background_model.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -23,8 +24,11 @@ protected:
         Pass(4.0);
     }
 
+    /// From the model as the template loads it: the lighter ones are read on a worker.
     static std::shared_ptr<Mesh> MeshOf(const char* model, std::string_view path) {
-        for (const ModelNode& node : Assets::Load<Model>(model)->Nodes()) {
+        const bool isLighter = model == kLighterBody || model == kLighterHead;
+        const Model& loaded = isLighter ? Assets::Load<BackgroundModel>(model)->Get() : *Assets::Load<Model>(model);
+        for (const ModelNode& node : loaded.Nodes()) {
             if (node.path == path) {
                 return node.mesh;
             }

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/render/background_model.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/render/render_texture.h"
@@ -88,6 +89,23 @@ TEST_F(RenderAssets, ABrokenFileIsNamedWithItsProblem) {
         EXPECT_THAT([&] { Assets::Load(*type, file); },
                     testing::ThrowsMessage<AssetError>(testing::AllOf(testing::StartsWith(file), HasSubstr(problem))));
     }
+}
+
+TEST_F(RenderAssets, AModelReadInTheBackgroundHoldsTheSameMeshesAndNamesItsBrokenFileWhenWanted) {
+    const Model& read = Assets::Load<BackgroundModel>("models/room/coin.glb")->Get();
+    const Model& model = *Assets::Load<Model>("models/room/coin.glb");
+    ASSERT_EQ(read.Nodes().size(), model.Nodes().size());
+    for (std::size_t i = 0; i < model.Nodes().size(); ++i) {
+        EXPECT_EQ(read.Nodes()[i].path, model.Nodes()[i].path);
+        EXPECT_EQ(read.Nodes()[i].mesh == nullptr, model.Nodes()[i].mesh == nullptr);
+    }
+
+    EXPECT_THAT([] { Assets::Load<BackgroundModel>("missing.glb"); },
+                testing::ThrowsMessage<AssetError>(testing::StartsWith("missing.glb")));
+    WriteAsset("cut.glb", Assets::ReadBytes("models/room/coin.glb").substr(0, 100));
+    const auto broken = Assets::Load<BackgroundModel>("cut.glb");
+    EXPECT_THAT([&] { broken->Get(); }, testing::ThrowsMessage<AssetError>(testing::AllOf(
+                                            testing::StartsWith("cut.glb"), HasSubstr("not a binary glTF model"))));
 }
 
 TEST_F(RenderAssets, ASpriteTakesItsBorderFromTheFileBesideIt) {
