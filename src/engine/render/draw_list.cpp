@@ -21,6 +21,8 @@ constexpr std::size_t kKeptDraws = 16;
 constexpr float kUnseenShift = 1e-5f;
 /// Members of a kept merge that are nearer to one another than this keep the order they were merged in.
 constexpr float kTiedRanks = 1e-3f;
+/// Fewer triangles that stand still cost less to draw again than their layer costs to copy.
+constexpr std::size_t kLeastStillTriangles = 2000;
 
 void Append(const Geometry& from, Geometry& to) {
     const auto first = static_cast<std::uint32_t>(to.vertices.size());
@@ -158,7 +160,7 @@ void DrawList::Draw() {
     Finish();
 }
 
-std::optional<Rect> DrawList::DrawOver(StillLayer& layer, Color background, bool isTargetAsLeft) {
+void DrawList::DrawOver(StillLayer& layer, Color background, bool isTargetAsLeft) {
     Prepare();
     Gpu& gpu = Gpu::Current();
     const StillLayer::Setting setting{
@@ -192,7 +194,6 @@ std::optional<Rect> DrawList::DrawOver(StillLayer& layer, Color background, bool
     layer.RememberOver(_fixedParts, isOverLayer ? _movingArea : std::nullopt);
     layer.Remember(setting, _stillParts, _candidates);
     Finish();
-    return changed;
 }
 
 void DrawList::Prepare() {
@@ -261,6 +262,7 @@ void DrawList::FindStill(const StillLayer& layer) {
         }
     };
     bool commutesSoFar = true;
+    std::size_t stillTriangles = 0;
     for (Run& run : _runs) {
         const auto items = std::span(_items).subspan(run.first, run.end - run.first);
         commutesSoFar = commutesSoFar && std::ranges::all_of(items, commutes);
@@ -289,10 +291,21 @@ void DrawList::FindStill(const StillLayer& layer) {
         run.isStill = commutesSoFar && isUnchanged;
         if (run.isStill) {
             _stillParts.insert(_stillParts.end(), added.begin(), added.end());
+            for (const Item& item : items) {
+                for (const IndexRange& range : Ranges(item)) {
+                    stillTriangles += range.count / 3;
+                }
+            }
         } else if (isUnchanged) {
             _fixedParts.insert(_fixedParts.end(), added.begin(), added.end());
         } else {
             moves(items);
+        }
+    }
+    if (stillTriangles < kLeastStillTriangles) {
+        _stillParts.clear();
+        for (Run& run : _runs) {
+            run.isStill = false;
         }
     }
 }

@@ -51,9 +51,8 @@ public:
     void Draw();
     /// Clears the target to `background` and draws, as `Draw` does, but takes what stands still from `layer`, and
     /// keeps it there. The target must have the layer's formats and must not be the screen. If it still holds what
-    /// the last call left in it, only the area that may have changed since is drawn, and that area is given; else
-    /// none, and all of it is drawn.
-    std::optional<Rect> DrawOver(StillLayer& layer, Color background, bool isTargetAsLeft);
+    /// the last call left in it, only the area that may have changed since is drawn.
+    void DrawOver(StillLayer& layer, Color background, bool isTargetAsLeft);
 
 private:
     struct Item {

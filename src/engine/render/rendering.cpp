@@ -1,7 +1,5 @@
 #include "engine/render/rendering.h"
 
-#include <GLES3/gl3.h>
-
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/fog.h"
@@ -70,26 +68,18 @@ void Rendering::DrawCameras(Quality quality, bool isScreenHidden) {
     if (!keepsPicture) {
         gpu.Clear(kBlack);
     }
-    std::optional<Rect> changed;
     for (const Camera* camera : cameras) {
         if (!camera->TargetTexture()) {
             // A multisampled picture has no depth that the layer could give.
             const bool takesLayer = !isMultisampled && camera->GetClearMode() == Camera::ClearMode::Color;
-            changed = DrawView(*camera, takesLayer ? &StillLayerOf(*camera) : nullptr, isAsLeft);
+            DrawView(*camera, takesLayer ? &StillLayerOf(*camera) : nullptr, isAsLeft);
         }
     }
     std::erase_if(_stillLayers, [](CameraLayer& each) { return !std::exchange(each.isDrawn, false); });
     _picture->EndScene();
     _pictureCamera = keepsPicture ? single : nullptr;
-    if (isMultisampled) {
-        ShowOnScreen(LoadOnce(_copyMaterial, "materials/engine/screen_copy.json"));
-        _isSmoothedKept = false;
-    } else if (keepsPicture) {
-        ShowSmoothed(isAsLeft && _isSmoothedKept ? changed : std::nullopt);
-    } else {
-        ShowOnScreen(LoadOnce(_smoothingMaterial, "materials/engine/screen_smoothing.json"));
-        _isSmoothedKept = false;
-    }
+    ShowOnScreen(isMultisampled ? LoadOnce(_copyMaterial, "materials/engine/screen_copy.json")
+                                : LoadOnce(_smoothingMaterial, "materials/engine/screen_smoothing.json"));
 }
 
 void Rendering::DrawInterfaceParticles() {
@@ -114,7 +104,7 @@ StillLayer& Rendering::StillLayerOf(const Camera& camera) {
     return found->layer;
 }
 
-std::optional<Rect> Rendering::DrawView(const Camera& camera, StillLayer* layer, bool isTargetAsLeft) {
+void Rendering::DrawView(const Camera& camera, StillLayer* layer, bool isTargetAsLeft) {
     View view{.worldToView = camera.WorldToView(), .projection = camera.ProjectionMatrix()};
     if (fog && fog->IsActive() && camera.SeesFog()) {
         view.fogColor = fog->GetColor();
@@ -130,44 +120,19 @@ std::optional<Rect> Rendering::DrawView(const Camera& camera, StillLayer* layer,
     });
     const bool clearsColor = camera.GetClearMode() == Camera::ClearMode::Color;
     if (layer != nullptr && clearsColor) {
-        return _list.DrawOver(*layer, camera.BackgroundColor(), isTargetAsLeft);
+        _list.DrawOver(*layer, camera.BackgroundColor(), isTargetAsLeft);
+        return;
     }
     Gpu::Current().Clear(clearsColor ? std::optional(camera.BackgroundColor()) : std::nullopt);
     _list.Draw();
-    return std::nullopt;
 }
 
-void Rendering::ShowOnScreen(Material& material, const std::optional<Rect>& area) {
+void Rendering::ShowOnScreen(Material& material) {
     const Vector2 size(_picture->Width(), _picture->Height());
     material.SetVector("_TexelSize", Vector4(1.0f / size, 0.0f, 0.0f));
-    const Rect drawn = area.value_or(Rect{{}, size});
     _screenQuad.Clear();
-    _screenQuad.AddQuad(MakeQuad(drawn, {drawn.min / size, drawn.max / size}, kWhite));
+    _screenQuad.AddQuad(MakeQuad({{}, size}, kWholeTexture, kWhite));
     Overlay::Draw(_screenQuad, material, _picture.get());
-}
-
-void Rendering::ShowSmoothed(std::optional<Rect> changed) {
-    Gpu& gpu = Gpu::Current();
-    const PixelSize size = _picture->Size();
-    if (!_smoothedFramebuffer || _smoothedSize != size) {
-        _smoothedSize = size;
-        _smoothedFramebuffer = GlObject(GlObject::Kind::Framebuffer);
-        gpu.SetTarget(_smoothedFramebuffer.Name(), size);
-        _smoothedColor = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, 0);
-        changed.reset();
-    }
-    gpu.SetTarget(_smoothedFramebuffer.Name(), size);
-    if (changed) {
-        // The filter reads the pixels next to each one.
-        const Vector2 whole(size.width, size.height);
-        changed = Rect{glm::max(changed->min - 1.0f, Vector2(0.0f)), glm::min(changed->max + 1.0f, whole)};
-    }
-    if (!changed || !changed->IsEmpty()) {
-        ShowOnScreen(LoadOnce(_smoothingMaterial, "materials/engine/screen_smoothing.json"), changed);
-    }
-    gpu.TargetScreen();
-    gpu.CopyIntoTarget(_smoothedFramebuffer.Name(), /*withDepth=*/false);
-    _isSmoothedKept = true;
 }
 
 }  // namespace engine

@@ -8,7 +8,6 @@
 #include "engine/core/service.h"
 #include "engine/core/stable_list.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/gpu/gl_object.h"
 
 namespace engine {
 
@@ -48,15 +47,10 @@ public:
     std::mt19937 particleSeeds;
 
 private:
-    /// Takes what stands still from `layer`, if one is given, and the camera clears the colour. Gives the area that
-    /// may have changed since the target was left as it is, or none for all of it.
-    std::optional<Rect> DrawView(const Camera& camera, StillLayer* layer = nullptr, bool isTargetAsLeft = false);
+    /// Takes what stands still from `layer`, if one is given, and the camera clears the colour.
+    void DrawView(const Camera& camera, StillLayer* layer = nullptr, bool isTargetAsLeft = false);
     StillLayer& StillLayerOf(const Camera& camera);
-    /// Draws the picture with the material over the target, or over an area of it.
-    void ShowOnScreen(Material& material, const std::optional<Rect>& area = std::nullopt);
-    /// Smooths the picture into a buffer that keeps it, only where it changed if that is given, and copies it to the
-    /// screen.
-    void ShowSmoothed(std::optional<Rect> changed);
+    void ShowOnScreen(Material& material);
 
     DrawList _list;
     struct CameraLayer {
@@ -68,12 +62,6 @@ private:
     std::vector<CameraLayer> _stillLayers;
     /// The camera whose last frame the picture holds, as it was drawn alone.
     const Camera* _pictureCamera = nullptr;
-    /// The picture smoothed, which is copied to the screen.
-    GlObject _smoothedFramebuffer;
-    GlObject _smoothedColor;
-    PixelSize _smoothedSize;
-    /// Whether it holds the picture as the last frame left it.
-    bool _isSmoothedKept = false;
     /// What the screen's cameras draw into.
     std::unique_ptr<RenderTexture> _picture;
     Geometry _screenQuad;

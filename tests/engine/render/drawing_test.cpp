@@ -209,8 +209,17 @@ TEST_F(Drawing, WhatStandsStillIsDrawnOnceThenCopiedAndEachChangeShowsInTheNextF
     canvas->Clear(kWhite);
     const auto painted = Unlit(kWhite);
     painted->SetMainTexture(canvas);
-    MeshRenderer& left = Show(Unlit(kRed), {-0.5f, 0, 0});
-    MeshRenderer& right = Show(painted, {0.5f, 0, 0});
+    // Enough triangles that copying them is the cheaper way.
+    const auto heavySquare = [] {
+        MeshData square;
+        for (int i = 0; i < 1000; ++i) {
+            square.geometry.AddQuad(MakeQuad(Rect::Around({}, Vector2(0.4f)), kWholeTexture, kWhite));
+        }
+        square.parts = {{.vertexCount = square.geometry.vertices.size(), .indexCount = square.geometry.indices.size()}};
+        return square;
+    };
+    MeshRenderer& left = Show(Unlit(kRed), {-0.5f, 0, 0}, heavySquare());
+    MeshRenderer& right = Show(painted, {0.5f, 0, 0}, heavySquare());
     // Blended, so drawn in every frame over what is copied.
     Transform& blended = Show(Unlit(kGreen.WithAlpha(0.5f), R"(, "blend": "Alpha")"), {0, 0.5f, -1}).GetTransform();
 
