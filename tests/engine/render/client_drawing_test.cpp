@@ -101,6 +101,7 @@ TEST_F(ClientDrawing, AStillRoomIsCopiedIntoLaterFramesAndLooksTheSameAsWhenDraw
     for (int frame = 0; frame < 4; ++frame) {
         Step();
         DrawnFrame();
+        EXPECT_EQ(allocations, 0u) << "frame " << frame;
     }
     const Bitmap breathing = Gpu::Current().ReadTarget();
     // A still picture needs all of the frame drawn anew, and so does the frame after it.
