@@ -173,7 +173,7 @@ void DrawList::DrawOver(StillLayer& layer, Color background, bool isTargetAsLeft
         if (isTargetAsLeft) {
             changed = layer.ChangedSince(_fixedParts, _movingArea);
         }
-        gpu.CopyIntoTarget(layer.Framebuffer(), /*withDepth=*/true, changed);
+        gpu.CopyIntoTarget(layer.Framebuffer(), changed);
     } else if (!_stillParts.empty() && layer.WasLast(setting, _stillParts)) {
         // The same for a second frame: likely to stay so for many more.
         const unsigned target = gpu.Target();
@@ -181,7 +181,7 @@ void DrawList::DrawOver(StillLayer& layer, Color background, bool isTargetAsLeft
         DrawRuns(/*isStill=*/true);
         layer.EndDrawing(_stillParts);
         gpu.SetTarget(target, setting.targetSize);
-        gpu.CopyIntoTarget(layer.Framebuffer(), /*withDepth=*/true);
+        gpu.CopyIntoTarget(layer.Framebuffer());
         gpu.SetView(_view);
     } else {
         gpu.Clear(background);
