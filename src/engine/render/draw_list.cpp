@@ -23,6 +23,11 @@ constexpr float kUnseenShift = 1e-5f;
 constexpr float kTiedRanks = 1e-3f;
 /// Fewer triangles that stand still cost less to draw again than their layer costs to copy.
 constexpr std::size_t kLeastStillTriangles = 2000;
+/// A software device is handed what it has been given once it holds this many triangles, if at least the second number
+/// are still to come, so that its other threads fill the first ones' pixels while the rest are set up. Each hand-over
+/// costs about as much as setting up a thousand triangles, so it is worth it only with much of the work still ahead.
+constexpr std::size_t kHandedTriangles = 2000;
+constexpr std::size_t kTrianglesAfterHandOver = 5000;
 
 void Append(const Geometry& from, Geometry& to) {
     const auto first = static_cast<std::uint32_t>(to.vertices.size());
@@ -226,11 +231,43 @@ void DrawList::Finish() {
 
 void DrawList::DrawRuns(bool isStill) {
     const std::span<const Item> items(_items);
+    // Only a software device fills pixels on other threads than the one that sets up the triangles.
+    const bool handsOver = Gpu::Current().IsSoftware();
+    std::size_t toCome = 0;
     for (const Run& run : _runs) {
-        if (run.isStill == isStill) {
-            DrawTogether(items.subspan(run.first, run.end - run.first));
+        toCome += run.isStill == isStill && handsOver ? TrianglesOf(run) : 0;
+    }
+    std::size_t handed = 0;
+    for (const Run& run : _runs) {
+        if (run.isStill != isStill) {
+            continue;
+        }
+        DrawTogether(items.subspan(run.first, run.end - run.first));
+        if (!handsOver) {
+            continue;
+        }
+        const std::size_t triangles = TrianglesOf(run);
+        handed += triangles;
+        toCome -= triangles;
+        if (handed >= kHandedTriangles && toCome >= kTrianglesAfterHandOver) {
+            Gpu::Current().HandOver();
+            handed = 0;
         }
     }
+}
+
+std::size_t DrawList::TrianglesOf(const Run& run) const {
+    std::size_t indices = 0;
+    for (const Item& item : std::span(_items).subspan(run.first, run.end - run.first)) {
+        if (item.renderer == nullptr) {
+            indices += _geometries[item.geometry].indices.size();
+            continue;
+        }
+        for (const IndexRange& range : Ranges(item)) {
+            indices += range.count;
+        }
+    }
+    return indices / 3;
 }
 
 void DrawList::FindStill(const StillLayer& layer) {

@@ -128,6 +128,8 @@ private:
     void DrawRuns(bool isStill);
     /// Which of the runs can be drawn into the layer, and what of them it must hold.
     void FindStill(const StillLayer& layer);
+    /// Those that it hands the device.
+    std::size_t TrianglesOf(const Run& run) const;
     /// A box that holds all of the item that may be seen.
     Bounds WorldBounds(const Item& item) const;
     /// Where the item may be seen in the target's pixels, if that can be told.

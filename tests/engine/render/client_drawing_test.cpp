@@ -84,6 +84,18 @@ TEST_F(ClientDrawing, TheCloseUpSubmitsOnlyWhatItCanShow) {
     EXPECT_GT(closeUp, whole / 2);
 }
 
+TEST_F(ClientDrawing, ASoftwareDeviceStartsOnTheCloseUpsFirstTrianglesWhileTheRestAreSetUp) {
+    Spawn(kCloseUpCamera);
+    DrawnFrame();
+    EXPECT_GE(DrawnFrame().handOvers, 1);
+
+    // The head alone leaves too little to set up after its face for a hand-over to pay.
+    Scene::FindObject("Client")->SetActive(false);
+    Spawn(R"({"template": "templates/client/head.json", "position": [0, 1.45, 0]})");
+    DrawnFrame();
+    EXPECT_EQ(DrawnFrame().handOvers, 0);
+}
+
 TEST_F(ClientDrawing, AStillRoomIsCopiedIntoLaterFramesAndLooksTheSameAsWhenDrawn) {
     Spawn(R"({"name": "Room", "template": "templates/room/room.json"})");
     Spawn(kRoomCamera);

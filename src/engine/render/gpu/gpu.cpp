@@ -160,4 +160,9 @@ void Gpu::Finish() const {
     glFinish();
 }
 
+void Gpu::HandOver() {
+    glFlush();
+    ++_counts.handOvers;
+}
+
 }  // namespace engine

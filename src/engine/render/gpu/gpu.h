@@ -32,6 +32,8 @@ struct DrawCounts {
     int triangles = 0;
     /// Of vertices, indices and other data put on the device.
     std::size_t uploadedBytes = 0;
+    /// Times that the device was let start on what it had been given before the frame was done.
+    int handOvers = 0;
     /// Spent on render textures, which the game may draw into in the middle of its own work.
     std::chrono::steady_clock::duration offscreenTime{};
 };
@@ -89,6 +91,9 @@ public:
     Bitmap ReadTarget() const;
     /// Waits until all that was asked for is drawn.
     void Finish() const;
+    /// Lets the device start on what it has been given so far. A software device then fills those pixels on its other
+    /// threads while this one goes on setting up the triangles that follow.
+    void HandOver();
     /// Since the last call.
     DrawCounts TakeCounts() { return std::exchange(_counts, {}); }
 
