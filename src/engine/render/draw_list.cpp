@@ -23,11 +23,19 @@ constexpr float kUnseenShift = 1e-5f;
 constexpr float kTiedRanks = 1e-3f;
 /// Fewer triangles that stand still cost less to draw again than their layer costs to copy.
 constexpr std::size_t kLeastStillTriangles = 2000;
-/// A software device is handed what it has been given once it holds this many triangles, if at least the second number
-/// are still to come, so that its other threads fill the first ones' pixels while the rest are set up. Each hand-over
-/// costs about as much as setting up a thousand triangles, so it is worth it only with much of the work still ahead.
-constexpr std::size_t kHandedTriangles = 2000;
-constexpr std::size_t kTrianglesAfterHandOver = 5000;
+/// A software device fills pixels on other threads while this one sets up the triangles that follow, once it is handed
+/// those before. Each hand-over costs about as much as setting up a thousand triangles, so there is one for every this
+/// many beyond the first, up to the second number, at even shares of the triangles.
+constexpr std::size_t kTrianglesAHandOver = 4000;
+constexpr std::size_t kMostHandOvers = 3;
+
+std::size_t TrianglesIn(std::span<const IndexRange> ranges) {
+    std::size_t indices = 0;
+    for (const IndexRange& range : ranges) {
+        indices += range.count;
+    }
+    return indices / 3;
+}
 
 void Append(const Geometry& from, Geometry& to) {
     const auto first = static_cast<std::uint32_t>(to.vertices.size());
@@ -231,43 +239,70 @@ void DrawList::Finish() {
 
 void DrawList::DrawRuns(bool isStill) {
     const std::span<const Item> items(_items);
-    // Only a software device fills pixels on other threads than the one that sets up the triangles.
-    const bool handsOver = Gpu::Current().IsSoftware();
-    std::size_t toCome = 0;
+    PlanHandOvers(isStill);
     for (const Run& run : _runs) {
-        toCome += run.isStill == isStill && handsOver ? TrianglesOf(run) : 0;
-    }
-    std::size_t handed = 0;
-    for (const Run& run : _runs) {
-        if (run.isStill != isStill) {
-            continue;
-        }
-        DrawTogether(items.subspan(run.first, run.end - run.first));
-        if (!handsOver) {
-            continue;
-        }
-        const std::size_t triangles = TrianglesOf(run);
-        handed += triangles;
-        toCome -= triangles;
-        if (handed >= kHandedTriangles && toCome >= kTrianglesAfterHandOver) {
-            Gpu::Current().HandOver();
-            handed = 0;
+        if (run.isStill == isStill) {
+            DrawTogether(items.subspan(run.first, run.end - run.first));
         }
     }
 }
 
-std::size_t DrawList::TrianglesOf(const Run& run) const {
-    std::size_t indices = 0;
-    for (const Item& item : std::span(_items).subspan(run.first, run.end - run.first)) {
-        if (item.renderer == nullptr) {
-            indices += _geometries[item.geometry].indices.size();
-            continue;
-        }
-        for (const IndexRange& range : Ranges(item)) {
-            indices += range.count;
+void DrawList::PlanHandOvers(bool isStill) {
+    _handOvers = {};
+    // Only a software device fills pixels on other threads than the one that sets up the triangles.
+    if (!Gpu::Current().IsSoftware()) {
+        return;
+    }
+    std::size_t triangles = 0;
+    for (const Run& run : _runs) {
+        for (const Item& item : std::span(_items).subspan(run.first, run.end - run.first)) {
+            triangles += run.isStill == isStill ? TrianglesOf(item) : 0;
         }
     }
-    return indices / 3;
+    _handOvers.count = std::clamp<std::size_t>(triangles / kTrianglesAHandOver, 1, kMostHandOvers + 1) - 1;
+    _handOvers.share = triangles / (_handOvers.count + 1);
+}
+
+std::size_t DrawList::TrianglesOf(const Item& item) const {
+    return item.renderer == nullptr ? _geometries[item.geometry].indices.size() / 3 : TrianglesIn(Ranges(item));
+}
+
+void DrawList::Drawn(std::size_t triangles) {
+    _handOvers.drawn += triangles;
+    if (_handOvers.done < _handOvers.count && _handOvers.drawn >= _handOvers.share * (_handOvers.done + 1)) {
+        Gpu::Current().HandOver();
+        ++_handOvers.done;
+    }
+}
+
+void DrawList::DrawRanges(const Item& item, const Matrix4& localToWorld, const Deformation& deformation) {
+    const Mesh& mesh = *item.renderer->GetMesh();
+    std::span<const IndexRange> ranges = Ranges(item);
+    // Where a hand-over falls within them, they take a call before it and one after, in the same order.
+    while (_handOvers.done < _handOvers.count) {
+        std::size_t before = 3 * (_handOvers.share * (_handOvers.done + 1) - _handOvers.drawn);
+        std::size_t whole = 0;
+        while (whole < ranges.size() && ranges[whole].count <= before) {
+            before -= ranges[whole++].count;
+        }
+        if (whole == ranges.size()) {
+            break;
+        }
+        const auto cut = ranges.begin() + static_cast<std::ptrdiff_t>(whole);
+        _split.assign(ranges.begin(), cut);
+        if (before > 0) {
+            _split.push_back({.first = cut->first, .count = before});
+        }
+        Gpu::Current().Draw(item.surface, mesh, _split, localToWorld, deformation);
+        Drawn(TrianglesIn(_split));
+        _split.assign(cut, ranges.end());
+        _split.front().first += before;
+        _split.front().count -= before;
+        std::swap(_split, _rest);
+        ranges = _rest;
+    }
+    Gpu::Current().Draw(item.surface, mesh, ranges, localToWorld, deformation);
+    Drawn(TrianglesIn(ranges));
 }
 
 void DrawList::FindStill(const StillLayer& layer) {
@@ -422,19 +457,23 @@ void DrawList::DrawOnDevice(const Item& item) {
         const IndexRange still = mesh.StillTriangle();
         Gpu::Current().Draw(item.surface, mesh, {&still, 1}, localToWorld, other);
     }
-    Gpu::Current().Draw(item.surface, mesh, Ranges(item), localToWorld, deformation);
+    DrawRanges(item, localToWorld, deformation);
 }
 
 void DrawList::DrawMerged(std::span<const Item> items) {
     const Item& first = items.front();
     const auto isStill = [](const Item& item) { return item.renderer != nullptr && !item.drawing.isOnProcessor; };
     if (items.size() == 1 && isStill(first)) {
-        Gpu::Current().Draw(first.surface, *first.renderer->GetMesh(), Ranges(first),
-                            first.renderer->GetTransform().LocalToWorld(), {});
+        DrawRanges(first, first.renderer->GetTransform().LocalToWorld(), {});
         return;
+    }
+    std::size_t triangles = 0;
+    for (const Item& item : items) {
+        triangles += TrianglesOf(item);
     }
     if (std::ranges::all_of(items, isStill)) {
         DrawKept(items);
+        Drawn(triangles);
         return;
     }
     _merged.Clear();
@@ -446,6 +485,7 @@ void DrawList::DrawMerged(std::span<const Item> items) {
         }
     }
     Gpu::Current().Draw(first.surface, _merged);
+    Drawn(triangles);
 }
 
 bool DrawList::Member::IsLike(const Member& other) const {

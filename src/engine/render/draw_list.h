@@ -128,8 +128,15 @@ private:
     void DrawRuns(bool isStill);
     /// Which of the runs can be drawn into the layer, and what of them it must hold.
     void FindStill(const StillLayer& layer);
-    /// Those that it hands the device.
-    std::size_t TrianglesOf(const Run& run) const;
+    /// Where the device is let start on what it was given: after even shares of the triangles that the runs of
+    /// `isStill` hand it.
+    void PlanHandOvers(bool isStill);
+    /// Those of the item that the device is handed; for a part moved on the processor, all of it.
+    std::size_t TrianglesOf(const Item& item) const;
+    /// Counts what was handed to the device, and lets it start if a share is complete.
+    void Drawn(std::size_t triangles);
+    /// Draws the item's ranges of its mesh, split where a hand-over falls within them.
+    void DrawRanges(const Item& item, const Matrix4& localToWorld, const Deformation& deformation);
     /// A box that holds all of the item that may be seen.
     Bounds WorldBounds(const Item& item) const;
     /// Where the item may be seen in the target's pixels, if that can be told.
@@ -160,6 +167,18 @@ private:
     std::vector<StillLayer::Part> _fixedParts;
     /// Where what else is drawn over the layer may be seen; none if anywhere.
     std::optional<Rect> _movingArea;
+    /// Where the device is let start on the triangles of one call of `DrawRuns`.
+    struct HandOvers {
+        std::size_t count = 0;
+        std::size_t done = 0;
+        /// Of the triangles, between hand-overs.
+        std::size_t share = 0;
+        std::size_t drawn = 0;
+    };
+    HandOvers _handOvers;
+    /// Of an item that a hand-over splits: the ranges before it, and those after.
+    std::vector<IndexRange> _split;
+    std::vector<IndexRange> _rest;
     Geometry _merged;
     std::vector<KeptMerge> _kept;
     std::vector<Member> _members;

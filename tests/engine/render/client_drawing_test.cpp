@@ -84,16 +84,10 @@ TEST_F(ClientDrawing, TheCloseUpSubmitsOnlyWhatItCanShow) {
     EXPECT_GT(closeUp, whole / 2);
 }
 
-TEST_F(ClientDrawing, ASoftwareDeviceStartsOnTheCloseUpsFirstTrianglesWhileTheRestAreSetUp) {
+TEST_F(ClientDrawing, ASoftwareDeviceFillsTheCloseUpsFirstTrianglesWhileTheRestAreSetUp) {
     Spawn(kCloseUpCamera);
     DrawnFrame();
-    EXPECT_GE(DrawnFrame().handOvers, 1);
-
-    // The head alone leaves too little to set up after its face for a hand-over to pay.
-    Scene::FindObject("Client")->SetActive(false);
-    Spawn(R"({"template": "templates/client/head.json", "position": [0, 1.45, 0]})");
-    DrawnFrame();
-    EXPECT_EQ(DrawnFrame().handOvers, 0);
+    EXPECT_GE(DrawnFrame().handOvers, 2);
 }
 
 TEST_F(ClientDrawing, AStillRoomIsCopiedIntoLaterFramesAndLooksTheSameAsWhenDrawn) {

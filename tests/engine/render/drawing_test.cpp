@@ -264,6 +264,29 @@ TEST_F(Drawing, WhatStandsStillIsDrawnOnceThenCopiedAndEachChangeShowsInTheNextF
     }
 }
 
+TEST_F(Drawing, AMeshThatTheDeviceIsLetStartOnHalfWayShowsEachOfItsTrianglesOnce) {
+    // A quad for each pixel, many more triangles than are handed to the device at once.
+    MeshData tiles;
+    for (int row = 0; row < 50; ++row) {
+        for (int column = 0; column < 100; ++column) {
+            const Vector2 centre(-0.99f + 0.02f * static_cast<float>(column), -0.98f + 0.04f * static_cast<float>(row));
+            tiles.geometry.AddQuad(MakeQuad(Rect::Around(centre, Vector2(0.02f, 0.04f)), kWholeTexture, kWhite));
+        }
+    }
+    tiles.parts = {{.vertexCount = tiles.geometry.vertices.size(), .indexCount = tiles.geometry.indices.size()}};
+    Show(Unlit(kRed), {}, std::move(tiles));
+
+    Gpu::Current().TakeCounts();
+    App().DrawFrame();
+    const DrawCounts counts = Gpu::Current().TakeCounts();
+    EXPECT_GE(counts.handOvers, 1);
+    // With the quad that brings the picture to the screen.
+    EXPECT_EQ(counts.triangles, 10'000 + 2);
+    const Bitmap picture = Gpu::Current().ReadTarget();
+    EXPECT_TRUE(
+        std::ranges::all_of(picture.Pixels(), [](const Pixel& pixel) { return pixel == Pixel(255, 0, 0, 255); }));
+}
+
 TEST_F(Drawing, FogThickensWithDistance) {
     Spawn(R"({"components": {"Fog": {"color": "#0000FF", "density": 0.1386}}})");
     Show(Unlit(kRed), {});
