@@ -46,10 +46,7 @@ void CoverageTexture::Upload() const {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Width(), Height(), 0, GL_RED, GL_UNSIGNED_BYTE, transparent.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    for (const GLenum channel :
-         {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-    }
+    ReadAsCover();
 }
 
 }  // namespace engine

@@ -47,5 +47,37 @@ TEST_F(CoverageTextureTest, DrawsExactlyAsAWhiteColourTextureWithItsCoverAsAlpha
     }
 }
 
+TEST_F(CoverageTextureTest, AWhitePictureWithMipMapsDrawsExactlyAsItsLevelsInColour) {
+    // Cover in stripes, so that the levels differ; the levels premultiplied, as the device takes a picture.
+    Bitmap white({64, 32});
+    Bitmap premultiplied(white.Size());
+    for (int y = 0; y < white.Height(); ++y) {
+        for (int x = 0; x < white.Width(); ++x) {
+            const auto alpha = static_cast<std::uint8_t>((x / 3 + y) % 2 == 0 ? 255 : x * 4);
+            white.At(x, y) = {255, 255, 255, alpha};
+            premultiplied.At(x, y) = {alpha, alpha, alpha, alpha};
+        }
+    }
+    std::vector<Bitmap> levels{premultiplied};
+    while (levels.back().Width() > 1 || levels.back().Height() > 1) {
+        levels.push_back(levels.back().Halved());
+    }
+    const Texture cover(white, /*hasMipMaps=*/true);
+    const std::shared_ptr<Texture> colour = Texture::FromLevels(levels);
+
+    // Larger and far smaller than it is, each off the pixel grid.
+    for (const Rect area : {Rect{{0.4f, 1.6f}, {70.3f, 41.9f}}, Rect{{2.2f, 3.7f}, {13.9f, 9.1f}}}) {
+        const auto drawn = [&](const Texture& texture) {
+            RenderTexture canvas(PixelSize{71, 43});
+            canvas.Clear(Color(0.2f, 0.4f, 0.6f, 1.0f));
+            canvas.DrawTexture(area, texture, Color(0.9f, 0.3f, 0.5f, 0.8f));
+            return canvas.ReadPixels();
+        };
+        const Bitmap fromCover = drawn(cover);
+        const Bitmap fromColour = drawn(*colour);
+        EXPECT_TRUE(std::ranges::equal(fromCover.Pixels(), fromColour.Pixels())) << "to " << area.max.x;
+    }
+}
+
 }  // namespace
 }  // namespace engine
