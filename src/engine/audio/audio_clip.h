@@ -23,7 +23,8 @@ private:
 
     std::string _path;
     std::string _bytes;
-    // The open device's form of it: one of the two, or neither without a device. A stream reads `_bytes`.
+    // The open device's form of it: one of the two, or neither without a device. A stream reads `_bytes`, which a
+    // clip decoded whole lets go of.
     std::shared_ptr<void> _samples;
     std::shared_ptr<void> _stream;
 };

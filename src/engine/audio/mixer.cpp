@@ -52,6 +52,10 @@ void Mixer::Prepare(AudioClip& clip) const {
     if (!clip._stream && !clip._samples) {
         throw AssetError(clip.Path(), Mix_GetError());
     }
+    if (clip._samples) {
+        // Decoded, it needs its file no more.
+        clip._bytes = std::string();
+    }
 }
 
 void Mixer::Start(const AudioSource& source, const AudioClip& clip, Kind kind) {

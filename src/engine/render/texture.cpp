@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <GLES3/gl3.h>
 
@@ -26,6 +27,10 @@ std::shared_ptr<Texture> LoadTexture(const std::string& path) {
 
 bool IsOpaquePixel(const Pixel& pixel) {
     return pixel.a == 255;
+}
+
+bool IsCoverPixel(const Pixel& pixel) {
+    return pixel.r == pixel.a && pixel.g == pixel.a && pixel.b == pixel.a;
 }
 
 void Premultiply(Pixel& pixel) {
@@ -172,6 +177,8 @@ Texture::Levels Texture::Prepare(Bitmap pixels, bool hasMipMaps) {
     while (hasMipMaps && (levels.pictures.back().Width() > 1 || levels.pictures.back().Height() > 1)) {
         levels.pictures.push_back(levels.pictures.back().Halved());
     }
+    levels.isCover = std::ranges::all_of(
+        levels.pictures, [](const Bitmap& picture) { return std::ranges::all_of(picture.Pixels(), IsCoverPixel); });
     return levels;
 }
 
@@ -189,13 +196,36 @@ void Texture::Upload() const {
         throw AssetError(_assetPath, kBrokenPicture);
     }
     // All levels at once, or the driver would move the picture to make room for more.
-    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.pictures.size()), GL_RGBA8, Width(), Height());
-    for (std::size_t level = 0; level < levels.pictures.size(); ++level) {
-        const Bitmap& picture = levels.pictures[level];
-        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, picture.Width(), picture.Height(), GL_RGBA,
-                        GL_UNSIGNED_BYTE, picture.Pixels().data());
+    const auto count = static_cast<GLsizei>(levels.pictures.size());
+    if (levels.isCover) {
+        glTexStorage2D(GL_TEXTURE_2D, count, GL_R8, Width(), Height());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        std::vector<std::uint8_t> cover;
+        for (std::size_t level = 0; level < levels.pictures.size(); ++level) {
+            const Bitmap& picture = levels.pictures[level];
+            cover.clear();
+            std::ranges::transform(picture.Pixels(), std::back_inserter(cover), &Pixel::a);
+            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, picture.Width(), picture.Height(), GL_RED,
+                            GL_UNSIGNED_BYTE, cover.data());
+        }
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        ReadAsCover();
+    } else {
+        glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, Width(), Height());
+        for (std::size_t level = 0; level < levels.pictures.size(); ++level) {
+            const Bitmap& picture = levels.pictures[level];
+            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, picture.Width(), picture.Height(), GL_RGBA,
+                            GL_UNSIGNED_BYTE, picture.Pixels().data());
+        }
     }
     _isOpaque = levels.isOpaque;
+}
+
+void Texture::ReadAsCover() {
+    for (const GLenum channel :
+         {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
 }
 
 void Texture::UploadPatch(int x, int y, Bitmap patch) const {

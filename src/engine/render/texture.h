@@ -80,6 +80,9 @@ protected:
     void UploadPatch(int x, int y, Bitmap patch) const;
     /// Of the bound texture.
     static void SetWrap(bool repeats);
+    /// Makes shaders read the one channel of the bound texture as the cover of white, premultiplied: the same as they
+    /// read a colour texture whose every channel holds that cover.
+    static void ReadAsCover();
 
 private:
     /// A picture as the device takes it.
@@ -87,6 +90,9 @@ private:
         /// Premultiplied; the mip maps follow the picture itself. None for a broken file.
         std::vector<Bitmap> pictures;
         bool isOpaque = true;
+        /// Whether every texel is white at some cover, with all four channels alike, such as lashes or a pattern that
+        /// a material colours. The device then keeps one byte a texel in place of four.
+        bool isCover = false;
     };
 
     /// Makes the mip maps here rather than on the device, because a software renderer first compiles a shader for

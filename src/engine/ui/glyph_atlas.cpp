@@ -1,6 +1,8 @@
 #include "engine/ui/glyph_atlas.h"
 
-#include "engine/render/render_texture.h"
+#include <vector>
+
+#include "engine/render/coverage_texture.h"
 #include "engine/ui/font.h"
 
 namespace engine {
@@ -24,7 +26,7 @@ int DrawnSize(float emPixels) {
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(Font& font)
-    : _font(font), _texture(std::make_shared<RenderTexture>(PixelSize{kAtlasWidth, kFirstAtlasHeight})) {}
+    : _font(font), _texture(std::make_shared<CoverageTexture>(PixelSize{kAtlasWidth, kFirstAtlasHeight})) {}
 
 const Texture& GlyphAtlas::GetTexture() const {
     return *_texture;
@@ -46,7 +48,7 @@ bool GlyphAtlas::ClearIfFull() {
         return false;
     }
     if (_texture->Height() < kHighestAtlas) {
-        _texture = std::make_shared<RenderTexture>(PixelSize{kAtlasWidth, 2 * _texture->Height()});
+        _texture = std::make_shared<CoverageTexture>(PixelSize{kAtlasWidth, 2 * _texture->Height()});
     }
     _glyphs.clear();
     _next = {};
@@ -64,14 +66,14 @@ GlyphAtlas::Glyph GlyphAtlas::Store(const GlyphPicture& picture, float emPixels)
         return {};
     }
 
-    Bitmap patch({size.x, size.y});
+    std::vector<std::uint8_t> patch(static_cast<std::size_t>(size.x) * size.y, 0);
     auto coverage = picture.values.begin();
     for (int y = picture.size.y - 1; y >= 0; --y) {
         for (int x = 0; x < picture.size.x; ++x) {
-            patch.At(x + kMargin, y + kMargin) = {255, 255, 255, *coverage++};
+            patch[static_cast<std::size_t>(y + kMargin) * size.x + x + kMargin] = *coverage++;
         }
     }
-    _texture->WritePixels(_next.x, _next.y, std::move(patch));
+    _texture->WritePixels(_next.x, _next.y, {size.x, size.y}, patch);
 
     // The quad ends in the middle of the margin.
     const Vector2 extent = Vector2(size) - 1.0f;

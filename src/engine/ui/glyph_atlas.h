@@ -9,7 +9,7 @@
 namespace engine {
 
 class Font;
-class RenderTexture;
+class CoverageTexture;
 class Texture;
 struct GlyphPicture;
 
@@ -35,8 +35,7 @@ private:
     Glyph Store(const GlyphPicture& picture, float emPixels);
 
     Font& _font;
-    /// A render texture, because that keeps no second copy of its pixels.
-    std::shared_ptr<RenderTexture> _texture;
+    std::shared_ptr<CoverageTexture> _texture;
     std::map<std::tuple<char32_t, int, int>, Glyph> _glyphs;
     /// Letters are put side by side in rows.
     glm::ivec2 _next{};
