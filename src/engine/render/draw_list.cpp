@@ -26,7 +26,7 @@ constexpr std::size_t kLeastStillTriangles = 2000;
 /// A software device fills pixels on other threads while this one sets up the triangles that follow, once it is handed
 /// those before. Each hand-over costs about as much as setting up a thousand triangles, so there is one for every this
 /// many beyond the first, up to the second number, at even shares of the triangles.
-constexpr std::size_t kTrianglesAHandOver = 5000;
+constexpr std::size_t kTrianglesAHandOver = 4000;
 constexpr std::size_t kMostHandOvers = 3;
 
 std::size_t TrianglesIn(std::span<const IndexRange> ranges) {
