@@ -269,9 +269,15 @@ std::size_t DrawList::TrianglesOf(const Item& item) const {
 
 void DrawList::Drawn(std::size_t triangles) {
     _handOvers.drawn += triangles;
-    if (_handOvers.done < _handOvers.count && _handOvers.drawn >= _handOvers.share * (_handOvers.done + 1)) {
+    const auto isDue = [&] {
+        return _handOvers.done < _handOvers.count && _handOvers.drawn >= _handOvers.share * (_handOvers.done + 1);
+    };
+    if (isDue()) {
         Gpu::Current().HandOver();
-        ++_handOvers.done;
+        // Merged geometry that is not split may have passed more than one share.
+        while (isDue()) {
+            ++_handOvers.done;
+        }
     }
 }
 
