@@ -27,6 +27,16 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return bytes;
 }
 
+std::optional<std::string> ReadFilePart(const std::filesystem::path& path, std::uint64_t offset, std::size_t length) {
+    std::string bytes(length, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.seekg(static_cast<std::streamoff>(offset)) ||
+        !file.read(bytes.data(), static_cast<std::streamsize>(length))) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 FileReplacement::FileReplacement(std::filesystem::path target)
     : _target(std::move(target)), _draft(_target.string() + ".part") {
     std::error_code reportedByOpen;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +11,8 @@ namespace engine {
 
 /// The whole file; none when it is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// `length` bytes from `offset` on; none when the file is missing, cannot be read or ends before them.
+std::optional<std::string> ReadFilePart(const std::filesystem::path& path, std::uint64_t offset, std::size_t length);
 
 /// Replaces a file whole or not at all: writes beside it, and on `Commit` flushes and renames. A new file is readable
 /// by its owner only; an existing one keeps its permissions. Failures throw `IoError`.

@@ -13,15 +13,16 @@ void BackgroundModel::Describe(TypeBuilder<BackgroundModel>& type) {
 BackgroundModel::BackgroundModel(const std::string& path)
     // The file is read here, so that a missing one is found at once; only the worker touches what it builds. The
     // worker lets go of the file's bytes when done, as the future would keep them along with the model.
-    : _model(std::async(std::launch::async,
-                        [path, bytes = Assets::ReadBytes(path)]() mutable -> std::shared_ptr<const Model> {
-                            const std::string file = std::move(bytes);
-                            try {
-                                return std::make_shared<Model>(ReadGltf(file));
-                            } catch (const DataError& error) {
-                                throw AssetError(path, error.what());
-                            }
-                        })) {}
+    : _model(std::async(
+          std::launch::async,
+          [path, bytes = Assets::ReadBytes(path), source = SourceOf(path)]() mutable -> std::shared_ptr<const Model> {
+              const std::string file = std::move(bytes);
+              try {
+                  return std::make_shared<Model>(ReadGltf(file, std::move(source)));
+              } catch (const DataError& error) {
+                  throw AssetError(path, error.what());
+              }
+          })) {}
 
 const Model& BackgroundModel::Get() const {
     return *_model.get();

@@ -455,7 +455,7 @@ void DrawList::DrawOnDevice(const Item& item) {
     const Mesh& mesh = *renderer.GetMesh();
     const Matrix4& localToWorld = renderer.GetTransform().LocalToWorld();
     const Deformation deformation = renderer.DeviceDeformation();
-    if (!mesh.MorphTargets().empty() && _readyToMorph.insert({item.surface.material, &mesh}).second) {
+    if (mesh.MorphTargetCount() > 0 && _readyToMorph.insert({item.surface.material, &mesh}).second) {
         // Both variants, with and without morphing, are compiled and made ready on the device with the first frame,
         // so that neither the first weight nor the last one stalls a later frame.
         Deformation other = renderer.MorphingDeformation();

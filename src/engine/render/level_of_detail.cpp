@@ -54,9 +54,8 @@ void LevelOfDetail::PairWith(SceneObject& part, const Model& model) {
         }
         const Mesh& full = *renderer->GetMesh();
         const bool isAlike = full.Parts().size() == node.mesh->Parts().size() &&
-                             std::ranges::equal(full.MorphTargets(), node.mesh->MorphTargets(), {}, &MorphTarget::name,
-                                                &MorphTarget::name) &&
-                             full.Skin().empty() == node.mesh->Skin().empty();
+                             std::ranges::equal(full.MorphTargetNames(), node.mesh->MorphTargetNames()) &&
+                             full.HasSkin() == node.mesh->HasSkin();
         if (!isAlike) {
             throw DataError(
                 fmt::format("the lighter mesh of {} has other parts, morph targets or skin", object->Path()));

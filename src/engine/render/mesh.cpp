@@ -8,6 +8,7 @@
 
 #include <glm/gtc/packing.hpp>
 
+#include "engine/core/errors.h"
 #include "engine/render/gpu/deformation.h"
 
 namespace engine {
@@ -75,8 +76,25 @@ PackedVertex::PackedVertex(const Vertex& vertex)
       uv(vertex.uv) {}
 
 Mesh::Mesh(MeshData data) : _data(std::move(data)) {
+    Pack();
+    _vertexCount = _vertices.size();
+    _hasSkin = !_skin.empty();
+    for (const MorphTarget& target : _data.morphTargets) {
+        _morphNames.push_back(target.name);
+    }
+    for (std::size_t vertex = 0; vertex < _vertices.size(); ++vertex) {
+        IncludeInBounds(vertex, _vertices[vertex].position);
+    }
+    for (const auto& [vertex, low, high] : MorphReach(MorphTargets(), _vertices.size())) {
+        IncludeInBounds(vertex, _vertices[vertex].position + low);
+        IncludeInBounds(vertex, _vertices[vertex].position + high);
+    }
+}
+
+void Mesh::Pack() const {
     _vertices = std::vector<PackedVertex>(_data.geometry.vertices.begin(), _data.geometry.vertices.end());
-    if (_data.geometry.vertices.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) {
+    _data.geometry.vertices = std::vector<Vertex>();
+    if (_vertices.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) {
         _shortIndices.assign(_data.geometry.indices.begin(), _data.geometry.indices.end());
         _data.geometry.indices = std::vector<std::uint32_t>();
     }
@@ -85,14 +103,40 @@ Mesh::Mesh(MeshData data) : _data(std::move(data)) {
         _skin.emplace_back(weights);
     }
     _data.jointWeights = std::vector<JointWeights>();
-    for (std::size_t vertex = 0; vertex < _vertices.size(); ++vertex) {
-        IncludeInBounds(vertex, _vertices[vertex].position);
+}
+
+void Mesh::LetGoUntilUsed(std::string source, std::function<MeshData()> readAgain) {
+    _source = std::move(source);
+    _readAgain = std::move(readAgain);
+    _vertices = std::vector<PackedVertex>();
+    _shortIndices = std::vector<std::uint16_t>();
+    _data.geometry.indices = std::vector<std::uint32_t>();
+    _skin = std::vector<PackedJointWeights>();
+    for (MorphTarget& target : _data.morphTargets) {
+        target.shifts = std::vector<MorphTarget::Shift>();
     }
-    for (const auto& [vertex, low, high] : MorphReach(MorphTargets(), _vertices.size())) {
-        IncludeInBounds(vertex, _vertices[vertex].position + low);
-        IncludeInBounds(vertex, _vertices[vertex].position + high);
+}
+
+void Mesh::TakeAgain() const {
+    MeshData data = _readAgain();
+    const bool isSame = std::ranges::equal(data.parts, _data.parts,
+                                           [](const MeshPart& a, const MeshPart& b) {
+                                               return a.firstVertex == b.firstVertex &&
+                                                      a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex &&
+                                                      a.indexCount == b.indexCount;
+                                           }) &&
+                        std::ranges::equal(data.morphTargets, _morphNames, {}, &MorphTarget::name) &&
+                        data.jointWeights.empty() != _hasSkin;
+    if (!isSame) {
+        throw AssetError(_source, "a mesh is not what it was when it was first read");
     }
-    _data.geometry.vertices = std::vector<Vertex>();
+    // What callers may hold, the parts and the morph targets, stays where it is.
+    _data.geometry = std::move(data.geometry);
+    _data.jointWeights = std::move(data.jointWeights);
+    for (std::size_t i = 0; i < _data.morphTargets.size(); ++i) {
+        _data.morphTargets[i].shifts = std::move(data.morphTargets[i].shifts);
+    }
+    Pack();
 }
 
 void Mesh::IncludeInBounds(std::size_t vertex, Vector3 position) {
@@ -110,6 +154,7 @@ void Mesh::IncludeInBounds(std::size_t vertex, Vector3 position) {
 }
 
 MeshIndices Mesh::Indices() const {
+    Read();
     return _shortIndices.empty() ? MeshIndices(_data.geometry.indices) : MeshIndices(_shortIndices);
 }
 
@@ -122,6 +167,7 @@ std::span<const MeshCluster> Mesh::Clusters(std::size_t part) const {
 }
 
 void Mesh::MakeClusters() const {
+    Read();
     _hasClusters = true;
     // Where each vertex may be, morphs included.
     std::vector<Bounds> vertexReach(_vertices.size());
@@ -242,13 +288,14 @@ IndexRange Mesh::StillTriangle() const {
 }
 
 bool Mesh::CanDeformOnDevice() const {
-    const std::size_t texels = MorphTargets().size() * Vertices().size() * 2;
-    return _jointBounds.size() <= Deformation::kMostJoints && MorphTargets().size() <= Deformation::kMostMorphs &&
+    const std::size_t texels = MorphTargetCount() * VertexCount() * 2;
+    return _jointBounds.size() <= Deformation::kMostJoints && MorphTargetCount() <= Deformation::kMostMorphs &&
            texels <= std::size_t{Deformation::kMorphTextureWidth} * Deformation::kMostMorphTextureRows;
 }
 
 const GeometryBuffer& Mesh::Buffer() const {
     if (!_buffer.IsUploaded()) {
+        Read();
         if (!_hasClusters) {
             MakeClusters();
         }

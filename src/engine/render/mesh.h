@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -98,11 +100,30 @@ public:
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
-    std::span<const PackedVertex> Vertices() const { return _vertices; }
+    /// Lets go of the vertices, indices, skin and morph shifts, which `readAgain` gives back the first time that any of
+    /// them is asked for, from any thread. What is known of the mesh without them stays: its parts, bounds, counts and
+    /// the names of its morph targets. A mesh that a file holds needs them only once something shows it.
+    /// `source` names where it comes from in errors.
+    void LetGoUntilUsed(std::string source, std::function<MeshData()> readAgain);
+
+    std::span<const PackedVertex> Vertices() const {
+        Read();
+        return _vertices;
+    }
+    std::size_t VertexCount() const { return _vertexCount; }
     MeshIndices Indices() const;
     std::span<const MeshPart> Parts() const { return _data.parts; }
-    std::span<const MorphTarget> MorphTargets() const { return _data.morphTargets; }
-    std::span<const PackedJointWeights> Skin() const { return _skin; }
+    std::span<const MorphTarget> MorphTargets() const {
+        Read();
+        return _data.morphTargets;
+    }
+    std::size_t MorphTargetCount() const { return _morphNames.size(); }
+    std::span<const std::string> MorphTargetNames() const { return _morphNames; }
+    std::span<const PackedJointWeights> Skin() const {
+        Read();
+        return _skin;
+    }
+    bool HasSkin() const { return _hasSkin; }
     /// Holds the mesh at rest, and with any one morph target at full weight.
     const Bounds& GetBounds() const { return _bounds; }
     /// By joint, the bounds of the vertices that it moves, at rest. Each skinned vertex is a weighted mean of where its
@@ -130,17 +151,33 @@ public:
     const DataTexture& MorphDeltas() const;
 
 private:
+    /// Packs the vertices, indices and skin of `_data`.
+    void Pack() const;
+    /// Reads again what was let go of, if it was.
+    void Read() const {
+        if (_readAgain) {
+            std::call_once(_readOnce, [this] { TakeAgain(); });
+        }
+    }
+    void TakeAgain() const;
     void IncludeInBounds(std::size_t vertex, Vector3 position);
     void MakeClusters() const;
     /// Appends the clusters of one part, and their indices.
     void MakeClusters(const MeshPart& part, std::span<const Bounds> vertexReach,
                       std::vector<std::uint32_t>& clustered) const;
 
-    /// Without its vertices, its indices where they fit in `_shortIndices`, and its skin.
-    MeshData _data;
-    std::vector<PackedVertex> _vertices;
-    std::vector<std::uint16_t> _shortIndices;
-    std::vector<PackedJointWeights> _skin;
+    /// Without its vertices, its indices where they fit in `_shortIndices`, and its skin. What may be let go of and
+    /// read again is mutable, as reading it again changes nothing that can be seen.
+    mutable MeshData _data;
+    mutable std::vector<PackedVertex> _vertices;
+    mutable std::vector<std::uint16_t> _shortIndices;
+    mutable std::vector<PackedJointWeights> _skin;
+    std::size_t _vertexCount = 0;
+    std::vector<std::string> _morphNames;
+    bool _hasSkin = false;
+    std::string _source;
+    std::function<MeshData()> _readAgain;
+    mutable std::once_flag _readOnce;
     Bounds _bounds;
     std::vector<Bounds> _jointBounds;
     mutable bool _hasClusters = false;

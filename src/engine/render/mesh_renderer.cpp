@@ -36,8 +36,8 @@ void MeshRenderer::Check() const {
     if (_materials.size() != _mesh->Parts().size() || std::ranges::count(_materials, nullptr) > 0) {
         throw DataError(fmt::format("the mesh takes {} materials", _mesh->Parts().size()));
     }
-    if (_morphWeights.size() != _mesh->MorphTargets().size()) {
-        throw DataError(fmt::format("the mesh takes {} morph weights", _mesh->MorphTargets().size()));
+    if (_morphWeights.size() != _mesh->MorphTargetCount()) {
+        throw DataError(fmt::format("the mesh takes {} morph weights", _mesh->MorphTargetCount()));
     }
     if (_joints.size() != _inverseBindMatrices.size()) {
         throw DataError(fmt::format("the skin takes {} joints", _inverseBindMatrices.size()));
@@ -47,7 +47,7 @@ void MeshRenderer::Check() const {
 void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh, std::vector<std::shared_ptr<Material>> materials) {
     _mesh = std::move(mesh);
     _materials = std::move(materials);
-    _morphWeights.assign(_mesh->MorphTargets().size(), 0.0f);
+    _morphWeights.assign(_mesh->MorphTargetCount(), 0.0f);
     _ownsMaterial = false;
     _shapeVersion = NextShapeVersion();
 }
@@ -70,8 +70,8 @@ const std::shared_ptr<Material>& MeshRenderer::OwnMaterial() {
 }
 
 std::optional<std::size_t> MeshRenderer::FindMorph(std::string_view name) const {
-    const std::span<const MorphTarget> targets = _mesh->MorphTargets();
-    const auto found = std::ranges::find(targets, name, &MorphTarget::name);
+    const std::span<const std::string> targets = _mesh->MorphTargetNames();
+    const auto found = std::ranges::find(targets, name);
     return found != targets.end() ? std::optional<std::size_t>(found - targets.begin()) : std::nullopt;
 }
 
@@ -140,7 +140,7 @@ void MeshRenderer::Collect(DrawList& list) {
     }
     // Whether the device can move it depends on the mesh and the shader alone, and not on the weights, so that a
     // weight that is set later compiles no new variant of a shader.
-    const bool isDeformable = isSkinned || !_mesh->MorphTargets().empty();
+    const bool isDeformable = isSkinned || _mesh->MorphTargetCount() > 0;
     const bool fitsDevice = _mesh->CanDeformOnDevice() && _joints.size() <= Deformation::kMostJoints;
     const bool isDeformed = isSkinned || IsMorphed();
     const Vector3 centre = localToWorld * Vector4(_mesh->GetBounds().Centre(), 1.0f);
@@ -169,7 +169,7 @@ Deformation MeshRenderer::MorphingDeformation() const {
     if (!_joints.empty()) {
         deformation.joints = _jointMatrices;
     }
-    if (!_mesh->MorphTargets().empty()) {
+    if (_mesh->MorphTargetCount() > 0) {
         if (std::exchange(_activeVersion, _shapeVersion) != _shapeVersion) {
             _activeCount = 0;
             for (std::size_t target = 0; target < _morphWeights.size(); ++target) {

@@ -29,7 +29,7 @@ void AddRenderer(const ModelNode& node, SceneObject& object, std::span<SceneObje
 void Model::Describe(TypeBuilder<Model>& type) {
     type.LoadWith([](const std::string& path) {
         try {
-            return std::make_shared<Model>(ReadGltf(Assets::ReadBytes(path)));
+            return std::make_shared<Model>(ReadGltf(Assets::ReadBytes(path), SourceOf(path)));
         } catch (const DataError& error) {
             throw AssetError(path, error.what());
         }

@@ -75,7 +75,7 @@ void Render(const SceneObject& go, engine::Vector3 position, engine::Quaternion 
     const std::vector<MeshRenderer*> parts = FindActiveComponentsInChildren<MeshRenderer>(go);
     for (const bool isSkinned : {true, false}) {
         for (const MeshRenderer* part : parts) {
-            if (!part->GetMesh() || part->GetMesh()->Skin().empty() == isSkinned) {
+            if (!part->GetMesh() || part->GetMesh()->HasSkin() != isSkinned) {
                 continue;
             }
             const engine::Transform& pose = part->GetTransform();

@@ -1,6 +1,9 @@
+#include <cstring>
+
 #include <fmt/format.h>
 
 #include "engine/render/background_model.h"
+#include "engine/render/gltf/gltf_reader.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/render/render_texture.h"
@@ -106,6 +109,67 @@ TEST_F(RenderAssets, AModelReadInTheBackgroundHoldsTheSameMeshesAndNamesItsBroke
     const auto broken = Assets::Load<BackgroundModel>("cut.glb");
     EXPECT_THAT([&] { broken->Get(); }, testing::ThrowsMessage<AssetError>(testing::AllOf(
                                             testing::StartsWith("cut.glb"), HasSubstr("not a binary glTF model"))));
+}
+
+TEST_F(RenderAssets, AModelsMeshesReadAgainFromItsFileWhenUsedAreThoseThatItsBytesHold) {
+    for (const std::string file : {"models/client/head.glb", "models/client/body.glb"}) {
+        const Model whole = ReadGltf(Assets::ReadBytes(file));
+        const Model& model = *Assets::Load<Model>(file);
+        ASSERT_EQ(model.Nodes().size(), whole.Nodes().size());
+        int skins = 0;
+        int morphs = 0;
+        for (std::size_t node = 0; node < model.Nodes().size(); ++node) {
+            if (!whole.Nodes()[node].mesh) {
+                continue;
+            }
+            const Mesh& expected = *whole.Nodes()[node].mesh;
+            const Mesh& mesh = *model.Nodes()[node].mesh;
+            SCOPED_TRACE(file + " " + model.Nodes()[node].path);
+            // What is known of it before it is read again.
+            const std::span<const MeshPart> parts = mesh.Parts();
+            EXPECT_EQ(mesh.VertexCount(), expected.VertexCount());
+            EXPECT_TRUE(std::ranges::equal(mesh.MorphTargetNames(), expected.MorphTargetNames()));
+            EXPECT_EQ(mesh.HasSkin(), expected.HasSkin());
+            EXPECT_EQ(mesh.GetBounds().min, expected.GetBounds().min);
+            EXPECT_EQ(mesh.GetBounds().max, expected.GetBounds().max);
+
+            ASSERT_EQ(mesh.Vertices().size(), expected.Vertices().size());
+            EXPECT_EQ(std::memcmp(mesh.Vertices().data(), expected.Vertices().data(), mesh.Vertices().size_bytes()), 0);
+            ASSERT_EQ(mesh.Indices().size(), expected.Indices().size());
+            for (std::size_t i = 0; i < mesh.Indices().size(); ++i) {
+                ASSERT_EQ(mesh.Indices()[i], expected.Indices()[i]);
+            }
+            ASSERT_EQ(mesh.Skin().size(), expected.Skin().size());
+            EXPECT_EQ(std::memcmp(mesh.Skin().data(), expected.Skin().data(), mesh.Skin().size_bytes()), 0);
+            ASSERT_EQ(mesh.MorphTargets().size(), expected.MorphTargets().size());
+            for (std::size_t target = 0; target < mesh.MorphTargets().size(); ++target) {
+                const auto& shifts = mesh.MorphTargets()[target].shifts;
+                const auto& wanted = expected.MorphTargets()[target].shifts;
+                ASSERT_EQ(shifts.size(), wanted.size());
+                for (std::size_t i = 0; i < shifts.size(); ++i) {
+                    ASSERT_EQ(shifts[i].vertex, wanted[i].vertex);
+                    ASSERT_EQ(shifts[i].position, wanted[i].position);
+                    ASSERT_EQ(shifts[i].normal, wanted[i].normal);
+                }
+            }
+            // Parts that a caller held while it was read are still there.
+            EXPECT_EQ(mesh.Parts().data(), parts.data());
+            skins += mesh.HasSkin() ? 1 : 0;
+            morphs += mesh.MorphTargets().empty() ? 0 : 1;
+        }
+        EXPECT_GT(skins + morphs, 0);
+    }
+}
+
+TEST_F(RenderAssets, AMeshWhoseFileCannotBeReadAgainNamesItWhenUsed) {
+    const std::string model = Assets::ReadBytes("models/room/coin.glb");
+    WriteAsset("changing.glb", model);
+    const auto read = Assets::Load<Model>("changing.glb");
+    WriteAsset("changing.glb", model.substr(0, 100));
+    const auto found = std::ranges::find_if(read->Nodes(), [](const ModelNode& node) { return node.mesh != nullptr; });
+    ASSERT_NE(found, read->Nodes().end());
+    EXPECT_THAT([&] { found->mesh->Vertices(); },
+                testing::ThrowsMessage<AssetError>(testing::StartsWith("changing.glb")));
 }
 
 TEST_F(RenderAssets, ASpriteTakesItsBorderFromTheFileBesideIt) {

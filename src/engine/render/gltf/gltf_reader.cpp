@@ -1,10 +1,13 @@
 #include "engine/render/gltf/gltf_reader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/assets/assets.h"
+#include "engine/core/files.h"
 #include "engine/render/gltf/gltf_mesh.h"
 #include "engine/render/gltf/gltf_space.h"
 
@@ -36,9 +39,88 @@ bool FollowsOnly(const Mesh& mesh, std::size_t jointCount) {
            });
 }
 
+/// Where the binary chunk of a binary glTF file starts, which its header and the length of the text chunk before it
+/// tell.
+std::size_t BinaryChunkStart(std::string_view bytes) {
+    constexpr std::size_t kHeader = 12;
+    constexpr std::size_t kChunkHeader = 8;
+    std::uint32_t textLength = 0;
+    Require(bytes.size() >= kHeader + kChunkHeader, "the file is too short");
+    std::memcpy(&textLength, bytes.data() + kHeader, sizeof(textLength));
+    return kHeader + kChunkHeader + textLength + kChunkHeader;
+}
+
+/// What a mesh takes from a file: the mesh, its accessors and their views, renumbered, and the stretch of the binary
+/// chunk that holds those views, which become a buffer of their own.
+struct MeshExtract {
+    tinygltf::Model file;
+    std::size_t first = 0;
+    std::size_t length = 0;
+};
+
+/// None where the mesh's numbers lie outside the file's binary chunk.
+std::optional<MeshExtract> Extract(const tinygltf::Model& file, const tinygltf::Mesh& source) {
+    MeshExtract extract;
+    std::map<int, int> accessors;
+    std::map<int, int> views;
+    bool isInChunk = true;
+    const auto take = [&](int& accessor) {
+        const auto [found, isNew] = accessors.try_emplace(accessor, static_cast<int>(extract.file.accessors.size()));
+        if (isNew) {
+            tinygltf::Accessor copy = Entry(file.accessors, accessor);
+            const auto [view, isNewView] =
+                views.try_emplace(copy.bufferView, static_cast<int>(extract.file.bufferViews.size()));
+            if (isNewView) {
+                extract.file.bufferViews.push_back(Entry(file.bufferViews, copy.bufferView));
+                isInChunk = isInChunk && extract.file.bufferViews.back().buffer == 0;
+            }
+            copy.bufferView = view->second;
+            extract.file.accessors.push_back(std::move(copy));
+        }
+        accessor = found->second;
+    };
+    tinygltf::Mesh& mesh = extract.file.meshes.emplace_back(source);
+    for (tinygltf::Primitive& primitive : mesh.primitives) {
+        for (auto& [name, accessor] : primitive.attributes) {
+            take(accessor);
+        }
+        take(primitive.indices);
+        for (auto& target : primitive.targets) {
+            for (auto& [name, accessor] : target) {
+                take(accessor);
+            }
+        }
+        primitive.material = -1;
+    }
+    const bool isChunk = !file.buffers.empty() && file.buffers.front().uri.empty();
+    if (!isChunk || !isInChunk || extract.file.bufferViews.empty()) {
+        return std::nullopt;
+    }
+    std::size_t end = 0;
+    extract.first = extract.file.bufferViews.front().byteOffset;
+    for (const tinygltf::BufferView& view : extract.file.bufferViews) {
+        extract.first = std::min(extract.first, view.byteOffset);
+        end = std::max(end, view.byteOffset + view.byteLength);
+    }
+    extract.length = end - extract.first;
+    if (end > file.buffers.front().data.size()) {
+        return std::nullopt;
+    }
+    for (tinygltf::BufferView& view : extract.file.bufferViews) {
+        view.byteOffset -= extract.first;
+    }
+    extract.file.buffers.emplace_back();
+    return extract;
+}
+
 class ModelReader {
 public:
-    explicit ModelReader(std::string_view bytes) : _file(Parse(bytes)) {}
+    ModelReader(std::string_view bytes, std::optional<GltfSource> source)
+        : _file(Parse(bytes)), _source(std::move(source)) {
+        if (_source) {
+            _binaryChunk = BinaryChunkStart(bytes);
+        }
+    }
 
     Model Read() {
         for (const tinygltf::Mesh& mesh : _file.meshes) {
@@ -57,6 +139,11 @@ public:
             ModelClip& clip = clips.emplace_back(animation.name);
             for (const tinygltf::AnimationChannel& channel : animation.channels) {
                 clip.channels.push_back(ReadChannel(channel, Entry(animation.samplers, channel.sampler)));
+            }
+        }
+        if (_source) {
+            for (std::size_t i = 0; i < _meshes.size(); ++i) {
+                LetGoOf(*_meshes[i], _file.meshes[i]);
             }
         }
         return {std::move(_nodes), std::move(clips)};
@@ -89,6 +176,29 @@ private:
         }
     }
 
+    /// Until something shows it, a mesh keeps only what is known of it without its numbers, which it reads again from
+    /// the stretch of the file that holds them.
+    void LetGoOf(Mesh& mesh, const tinygltf::Mesh& source) const {
+        std::optional<MeshExtract> found = Extract(_file, source);
+        if (!found) {
+            return;
+        }
+        mesh.LetGoUntilUsed(_source->asset, [source = *_source, from = _binaryChunk + found->first,
+                                             extract = std::make_shared<const MeshExtract>(*std::move(found))] {
+            std::optional<std::string> bytes = ReadFilePart(source.file, from, extract->length);
+            if (!bytes) {
+                throw AssetError(source.asset, "the file cannot be read again");
+            }
+            tinygltf::Model file = extract->file;
+            file.buffers.front().data.assign(bytes->begin(), bytes->end());
+            try {
+                return ReadMesh(file, file.meshes.front());
+            } catch (const DataError& error) {
+                throw AssetError(source.asset, error.what());
+            }
+        });
+    }
+
     std::size_t PlaceOf(int index) const {
         Require(_places.contains(index), "a skin or an animation names a node outside the scene");
         return _places.at(index);
@@ -117,9 +227,8 @@ private:
             Require(node.mesh != nullptr, "an animation morphs a node that has no mesh");
             channel.property = ModelChannel::Property::MorphWeights;
             channel.values = ReadNumbers(_file, sampler.output);
-            for (const MorphTarget& target : node.mesh->MorphTargets()) {
-                channel.morphNames.push_back(target.name);
-            }
+            const std::span<const std::string> names = node.mesh->MorphTargetNames();
+            channel.morphNames.assign(names.begin(), names.end());
             valuesPerKey = channel.morphNames.size();
         } else {
             ReadPoses(source.target_path, sampler.output, channel);
@@ -145,6 +254,9 @@ private:
     }
 
     tinygltf::Model _file;
+    /// Where the bytes came from, if from a file.
+    std::optional<GltfSource> _source;
+    std::size_t _binaryChunk = 0;
     std::vector<std::shared_ptr<Mesh>> _meshes;
     std::vector<ModelNode> _nodes;
     /// Where in `_nodes` each node of the file went.
@@ -154,8 +266,13 @@ private:
 }  // namespace
 }  // namespace gltf
 
-Model ReadGltf(std::string_view bytes) {
-    return gltf::ModelReader(bytes).Read();
+std::optional<GltfSource> SourceOf(const std::string& asset) {
+    std::optional<std::filesystem::path> file = Assets::Locate(asset);
+    return file ? std::optional<GltfSource>({.asset = asset, .file = *std::move(file)}) : std::nullopt;
+}
+
+Model ReadGltf(std::string_view bytes, std::optional<GltfSource> source) {
+    return gltf::ModelReader(bytes, std::move(source)).Read();
 }
 
 }  // namespace engine
