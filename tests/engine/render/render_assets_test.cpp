@@ -1,4 +1,8 @@
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -170,6 +174,48 @@ TEST_F(RenderAssets, AMeshWhoseFileCannotBeReadAgainNamesItWhenUsed) {
     ASSERT_NE(found, read->Nodes().end());
     EXPECT_THAT([&] { found->mesh->Vertices(); },
                 testing::ThrowsMessage<AssetError>(testing::StartsWith("changing.glb")));
+}
+
+MeshData Quad() {
+    MeshData data;
+    data.geometry.AddQuad({Vertex{.position = {0, 0, 0}}, Vertex{.position = {1, 0, 0}}, Vertex{.position = {1, 1, 0}},
+                           Vertex{.position = {0, 1, 0}}});
+    data.parts = {{.firstVertex = 0, .vertexCount = 4, .firstIndex = 0, .indexCount = 6}};
+    return data;
+}
+
+TEST(MeshReading, ThreadsThatAskForALetGoMeshAtOnceReadItOnceAndSeeTheSameVertices) {
+    Mesh mesh(Quad());
+    std::atomic<int> reads = 0;
+    mesh.LetGoUntilUsed("quad", [&] {
+        ++reads;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return Quad();
+    });
+    std::array<std::span<const PackedVertex>, 4> seen;
+    std::vector<std::thread> threads;
+    for (auto& vertices : seen) {
+        threads.emplace_back([&] { vertices = mesh.Vertices(); });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(reads, 1);
+    for (const auto& vertices : seen) {
+        EXPECT_EQ(vertices.data(), mesh.Vertices().data());
+        EXPECT_EQ(vertices.size(), 4u);
+    }
+    EXPECT_EQ(mesh.Vertices()[2].position, Vector3(1, 1, 0));
+}
+
+TEST(MeshReading, AMeshThatComesBackOtherThanItWasNamesWhereItCameFrom) {
+    Mesh mesh(Quad());
+    mesh.LetGoUntilUsed("models/quad.glb", [] {
+        MeshData other = Quad();
+        other.parts.front().indexCount = 3;
+        return other;
+    });
+    EXPECT_THAT([&] { mesh.Indices(); }, testing::ThrowsMessage<AssetError>(testing::StartsWith("models/quad.glb")));
 }
 
 TEST_F(RenderAssets, ASpriteTakesItsBorderFromTheFileBesideIt) {
