@@ -1,7 +1,6 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <cstring>
 #include <thread>
 
 #include <fmt/format.h>
@@ -138,13 +137,13 @@ TEST_F(RenderAssets, AModelsMeshesReadAgainFromItsFileWhenUsedAreThoseThatItsByt
             EXPECT_EQ(mesh.GetBounds().max, expected.GetBounds().max);
 
             ASSERT_EQ(mesh.Vertices().size(), expected.Vertices().size());
-            EXPECT_EQ(std::memcmp(mesh.Vertices().data(), expected.Vertices().data(), mesh.Vertices().size_bytes()), 0);
+            EXPECT_TRUE(std::ranges::equal(std::as_bytes(mesh.Vertices()), std::as_bytes(expected.Vertices())));
             ASSERT_EQ(mesh.Indices().size(), expected.Indices().size());
             for (std::size_t i = 0; i < mesh.Indices().size(); ++i) {
                 ASSERT_EQ(mesh.Indices()[i], expected.Indices()[i]);
             }
             ASSERT_EQ(mesh.Skin().size(), expected.Skin().size());
-            EXPECT_EQ(std::memcmp(mesh.Skin().data(), expected.Skin().data(), mesh.Skin().size_bytes()), 0);
+            EXPECT_TRUE(std::ranges::equal(std::as_bytes(mesh.Skin()), std::as_bytes(expected.Skin())));
             ASSERT_EQ(mesh.MorphTargets().size(), expected.MorphTargets().size());
             for (std::size_t target = 0; target < mesh.MorphTargets().size(); ++target) {
                 const auto& shifts = mesh.MorphTargets()[target].shifts;
