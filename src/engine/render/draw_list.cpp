@@ -322,9 +322,11 @@ void DrawList::FindStill(const StillLayer& layer) {
         const DrawState& state = item.surface.state;
         return state.blend == Blend::Opaque && state.testsDepth && state.writesDepth;
     };
+    // A mesh that the device morphs stands as still as any other while its weights, which its shape version counts,
+    // do not change. What joints move is not told by its parts, and so is drawn in each frame.
     const auto canStandStill = [](const Item& item) {
-        return item.renderer != nullptr && !item.drawing.isOnDevice && !item.drawing.isOnProcessor &&
-               item.drawing.joints.empty() && !item.surface.material->GetProgram().UsesTime();
+        return item.renderer != nullptr && !item.drawing.isOnProcessor && item.drawing.joints.empty() &&
+               !item.surface.material->GetProgram().UsesTime();
     };
     const auto moves = [&](std::span<const Item> items) {
         for (const Item& item : items) {

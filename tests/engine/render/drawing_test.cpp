@@ -264,6 +264,31 @@ TEST_F(Drawing, WhatStandsStillIsDrawnOnceThenCopiedAndEachChangeShowsInTheNextF
     }
 }
 
+TEST_F(Drawing, AMeshThatTheDeviceMorphsIsCopiedWhileItsWeightsStayAndRedrawnWhenOneChanges) {
+    MeshData mesh;
+    for (int i = 0; i < 1000; ++i) {
+        mesh.geometry.AddQuad(MakeQuad(Rect::Around({}, Vector2(0.4f)), kWholeTexture, kWhite));
+    }
+    mesh.parts = {{.vertexCount = mesh.geometry.vertices.size(), .indexCount = mesh.geometry.indices.size()}};
+    mesh.morphTargets = {{.name = "Up"}};
+    for (std::uint32_t vertex = 0; vertex < mesh.geometry.vertices.size(); ++vertex) {
+        mesh.morphTargets[0].shifts.push_back({.vertex = vertex, .position = kUp * 0.5f});
+    }
+    MeshRenderer& renderer = Show(Unlit(kRed), {}, std::move(mesh));
+    renderer.SetMorphWeight("Up", 0.5f);
+
+    for (const float weight : {0.5f, 1.0f, 0.0f}) {
+        SCOPED_TRACE(weight);
+        renderer.SetMorphWeight("Up", weight);
+        EXPECT_THAT(LiveColorAt(0, 0.5f * weight), LooksLike(kRed));
+        EXPECT_THAT(LiveColorAt(0, 0.5f * weight - 0.3f), LooksLike(kBlack));
+        DrawCalls();
+        EXPECT_EQ(DrawCalls(), 0) << "copied once it stands still";
+        EXPECT_THAT(LiveColorAt(0, 0.5f * weight), LooksLike(kRed));
+        EXPECT_THAT(LiveColorAt(0, 0.5f * weight + 0.3f), LooksLike(kBlack));
+    }
+}
+
 TEST_F(Drawing, AMeshThatTheDeviceIsLetStartOnHalfWayShowsEachOfItsTrianglesOnce) {
     // A quad for each pixel, many more triangles than are handed to the device at once.
     MeshData tiles;
