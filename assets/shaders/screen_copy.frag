@@ -1,10 +1,13 @@
 // Brings what the cameras drew to the screen. With SMOOTH_EDGES it blurs along steps in colour, which stands in
-// for multisampling where that costs too much.
+// for multisampling where that costs too much. With KEEPS_DEPTH it copies a picture's depth, from _DepthTex, as well.
 
 in vec2 vUv;
 
 uniform sampler2D _MainTex;
 uniform vec2 _TexelSize;
+#ifdef KEEPS_DEPTH
+uniform highp sampler2D _DepthTex;
+#endif
 
 out vec4 fragment;
 
@@ -38,6 +41,9 @@ void main() {
                  0.5 * (share.x * (1.0 - share.y) * (left + right) + (1.0 - share.x) * share.y * (above + below) +
                         share.x * share.y * corners);
     fragment = vec4(color, 1.0);
+#elif defined(KEEPS_DEPTH)
+    fragment = texelFetch(_MainTex, pixel, 0);
+    gl_FragDepth = texelFetch(_DepthTex, pixel, 0).r;
 #else
     fragment = vec4(colorAt(pixel), 1.0);
 #endif

@@ -186,7 +186,7 @@ void DrawList::DrawOver(StillLayer& layer, Color background, bool isTargetAsLeft
         if (isTargetAsLeft) {
             changed = layer.ChangedSince(_fixedParts, _movingArea);
         }
-        gpu.CopyIntoTarget(layer.Framebuffer(), changed);
+        layer.CopyIntoTarget(changed, _view);
     } else if (!_stillParts.empty() && layer.WasLast(setting, _stillParts)) {
         // The same for a second frame: likely to stay so for many more.
         const unsigned target = gpu.Target();
@@ -194,8 +194,7 @@ void DrawList::DrawOver(StillLayer& layer, Color background, bool isTargetAsLeft
         DrawRuns(/*isStill=*/true);
         layer.EndDrawing(_stillParts);
         gpu.SetTarget(target, setting.targetSize);
-        gpu.CopyIntoTarget(layer.Framebuffer());
-        gpu.SetView(_view);
+        layer.CopyIntoTarget(std::nullopt, _view);
     } else {
         gpu.Clear(background);
         DrawRuns(/*isStill=*/true);

@@ -4,8 +4,12 @@
 #include <tuple>
 
 #include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/assets/assets.h"
+#include "engine/render/external_texture.h"
 #include "engine/render/gpu/gpu.h"
+#include "engine/render/quad.h"
 
 namespace engine {
 namespace {
@@ -28,8 +32,13 @@ void StillLayer::BeginDrawing(const Setting& setting) {
         _framebuffer = GlObject(GlObject::Kind::Framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
         // As the picture that it is copied into has them.
-        _color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, _size, 0);
-        _depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, _size, 0);
+        _color = AttachTexture(GL_COLOR_ATTACHMENT0, GL_RGBA8, _size);
+        _depth = AttachTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, _size);
+        _colorTexture = std::make_shared<ExternalTexture>(_size, _color.Name());
+        _depthTexture = std::make_shared<ExternalTexture>(_size, _depth.Name());
+        Geometry quad;
+        quad.AddQuad(MakeQuad({{}, Vector2(_size.width, _size.height)}, kWholeTexture, kWhite));
+        _quad.Upload(quad, /*isPassing=*/false);
     }
     Gpu& gpu = Gpu::Current();
     gpu.SetTarget(_framebuffer.Name(), _size);
@@ -41,6 +50,22 @@ void StillLayer::BeginDrawing(const Setting& setting) {
 void StillLayer::EndDrawing(std::span<const Part> parts) {
     _heldParts.assign(parts.begin(), parts.end());
     _isHeld = true;
+}
+
+void StillLayer::CopyIntoTarget(const std::optional<Rect>& area, const View& view) {
+    if (!_copyMaterial) {
+        _copyMaterial = Assets::Load<Material>("materials/engine/layer_copy.json");
+    }
+    Gpu& gpu = Gpu::Current();
+    const Vector2 size(_size.width, _size.height);
+    // A draw call, where copying the buffers would keep this thread busy with every pixel.
+    _copyMaterial->SetTexture("_DepthTex", _depthTexture);
+    _copyMaterial->SetVector("_TexelSize", Vector4(1.0f / size, 0.0f, 0.0f));
+    gpu.SetView({.projection = glm::ortho(0.0f, size.x, 0.0f, size.y)});
+    gpu.LimitTo(area);
+    const DrawState replaces{.testsDepth = false, .writesDepth = true, .isTwoSided = true};
+    gpu.Draw({_copyMaterial.get(), _colorTexture.get(), replaces}, _quad, 6, Matrix4(1.0f));
+    gpu.SetView(view);
 }
 
 void StillLayer::Remember(const Setting& setting, std::span<const Part> parts, std::vector<Part>& candidates) {

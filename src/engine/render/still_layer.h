@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/core/screen.h"
 #include "engine/math/rect.h"
+#include "engine/render/gpu/geometry_buffer.h"
 #include "engine/render/gpu/gl_object.h"
 #include "engine/render/gpu/view.h"
 #include "engine/render/material.h"
@@ -13,6 +15,7 @@
 
 namespace engine {
 
+class ExternalTexture;
 struct MeshPart;
 class MeshRenderer;
 class Texture;
@@ -64,8 +67,10 @@ public:
     void BeginDrawing(const Setting& setting);
     /// What was drawn since `BeginDrawing` is now held for these parts.
     void EndDrawing(std::span<const Part> parts);
-    /// Needs what `BeginDrawing` made.
-    unsigned Framebuffer() const { return _framebuffer.Name(); }
+    /// Replaces the colour and depth of the target, which has the layer's size, with those that it holds, in all of it
+    /// or in an area in its pixels. The device does it with its other work, on the threads that fill pixels, and the
+    /// view is left as `view`. Needs what `BeginDrawing` made.
+    void CopyIntoTarget(const std::optional<Rect>& area, const View& view);
 
     /// Keeps what this frame saw for the next one to be compared with. `candidates` is left with no meaning.
     void Remember(const Setting& setting, std::span<const Part> parts, std::vector<Part>& candidates);
@@ -88,6 +93,11 @@ private:
     GlObject _color;
     GlObject _depth;
     PixelSize _size{0, 0};
+    /// Those two, as a material reads them.
+    std::shared_ptr<ExternalTexture> _colorTexture;
+    std::shared_ptr<ExternalTexture> _depthTexture;
+    std::shared_ptr<Material> _copyMaterial;
+    GeometryBuffer _quad;
 
     bool _isHeld = false;
     Setting _held;

@@ -223,11 +223,12 @@ TEST_F(Drawing, WhatStandsStillIsDrawnOnceThenCopiedAndEachChangeShowsInTheNextF
     // Blended, so drawn in every frame over what is copied.
     Transform& blended = Show(Unlit(kGreen.WithAlpha(0.5f), R"(, "blend": "Alpha")"), {0, 0.5f, -1}).GetTransform();
 
-    // What stood still in two frames after one that had it too is drawn once more, to be kept, and then copied.
-    for (int frame = 0; frame < 3; ++frame) {
-        EXPECT_EQ(DrawCalls(), 3);
-    }
-    EXPECT_EQ(DrawCalls(), 1);
+    // What stood still in two frames after one that had it too is drawn once more, to be kept, and then copied, which
+    // takes a call of its own.
+    EXPECT_EQ(DrawCalls(), 3);
+    EXPECT_EQ(DrawCalls(), 3);
+    EXPECT_EQ(DrawCalls(), 4);
+    EXPECT_EQ(DrawCalls(), 2);
     EXPECT_THAT(LiveColorAt(-0.5f, 0), LooksLike(kRed));
     EXPECT_THAT(LiveColorAt(0.5f, 0), LooksLike(kWhite));
     EXPECT_THAT(LiveColorAt(0, 0.5f), LooksLike(Color{0, 0.5f, 0}));
@@ -259,7 +260,7 @@ TEST_F(Drawing, WhatStandsStillIsDrawnOnceThenCopiedAndEachChangeShowsInTheNextF
         EXPECT_THAT(LiveColorAt(change.where.x, change.where.y), LooksLike(change.shows));
         DrawCalls();
         DrawCalls();
-        EXPECT_EQ(DrawCalls(), 1) << "copied again once it stands still";
+        EXPECT_EQ(DrawCalls(), 2) << "copied again once it stands still";
         EXPECT_THAT(LiveColorAt(change.where.x, change.where.y), LooksLike(change.shows));
     }
 }
@@ -283,7 +284,7 @@ TEST_F(Drawing, AMeshThatTheDeviceMorphsIsCopiedWhileItsWeightsStayAndRedrawnWhe
         EXPECT_THAT(LiveColorAt(0, 0.5f * weight), LooksLike(kRed));
         EXPECT_THAT(LiveColorAt(0, 0.5f * weight - 0.3f), LooksLike(kBlack));
         DrawCalls();
-        EXPECT_EQ(DrawCalls(), 0) << "copied once it stands still";
+        EXPECT_EQ(DrawCalls(), 1) << "copied once it stands still";
         EXPECT_THAT(LiveColorAt(0, 0.5f * weight), LooksLike(kRed));
         EXPECT_THAT(LiveColorAt(0, 0.5f * weight + 0.3f), LooksLike(kBlack));
     }

@@ -67,17 +67,6 @@ void Gpu::TargetScreen() {
     SetTarget(kScreenFramebuffer, Screen::Size());
 }
 
-void Gpu::CopyIntoTarget(unsigned framebuffer, const std::optional<Rect>& area) {
-    const Rect copied = area.value_or(Rect{{}, Vector2(_targetSize.width, _targetSize.height)});
-    const glm::ivec2 from(copied.min);
-    const glm::ivec2 to(copied.max);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(from.x, from.y, to.x, to.y, _targetOrigin.x + from.x, _targetOrigin.y + from.y,
-                      _targetOrigin.x + to.x, _targetOrigin.y + to.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _target);
-}
-
 void Gpu::LimitTo(const std::optional<Rect>& area) {
     Switch(GL_SCISSOR_TEST, area.has_value());
     if (area) {

@@ -64,9 +64,6 @@ public:
     void TargetScreen();
     unsigned Target() const { return _target; }
     PixelSize TargetSize() const { return _targetSize; }
-    /// Replaces the target's colour and depth with those of a framebuffer of the same size and formats, in all of it
-    /// or in an area in its pixels.
-    void CopyIntoTarget(unsigned framebuffer, const std::optional<Rect>& area = std::nullopt);
     /// What is drawn or cleared from now on changes only the area, in the target's pixels; or, if none, all of it.
     void LimitTo(const std::optional<Rect>& area);
     MultisampleBuffer& Multisamples() { return _multisamples; }

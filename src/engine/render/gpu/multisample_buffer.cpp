@@ -55,4 +55,15 @@ GlObject AttachRenderbuffer(unsigned attachment, unsigned format, PixelSize size
     return buffer;
 }
 
+GlObject AttachTexture(unsigned attachment, unsigned format, PixelSize size) {
+    GlObject texture(GlObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.width, size.height);
+    // Without filtering, which a depth texture does not allow.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.Name(), 0);
+    return texture;
+}
+
 }  // namespace engine

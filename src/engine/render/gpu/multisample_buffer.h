@@ -35,5 +35,7 @@ private:
 
 /// Gives the bound framebuffer a new buffer. `samples` is 0 for a plain one.
 GlObject AttachRenderbuffer(unsigned attachment, unsigned format, PixelSize size, int samples);
+/// The same, as a texture that shaders read texel by texel.
+GlObject AttachTexture(unsigned attachment, unsigned format, PixelSize size);
 
 }  // namespace engine
