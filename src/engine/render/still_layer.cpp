@@ -35,9 +35,15 @@ void StillLayer::BeginDrawing(const Setting& setting) {
         _color = AttachTexture(GL_COLOR_ATTACHMENT0, GL_RGBA8, _size);
         _depth = AttachTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, _size);
         _colorTexture = std::make_shared<ExternalTexture>(_size, _color.Name());
-        _depthTexture = std::make_shared<ExternalTexture>(_size, _depth.Name());
+        // A layer's own, as each reads its own depth.
+        if (!_copyMaterial) {
+            _copyMaterial = std::make_shared<Material>(*Assets::Load<Material>("materials/engine/layer_copy.json"));
+        }
+        _copyMaterial->SetTexture("_DepthTex", std::make_shared<ExternalTexture>(_size, _depth.Name()));
+        const Vector2 size(_size.width, _size.height);
+        _copyMaterial->SetVector("_TexelSize", Vector4(1.0f / size, 0.0f, 0.0f));
         Geometry quad;
-        quad.AddQuad(MakeQuad({{}, Vector2(_size.width, _size.height)}, kWholeTexture, kWhite));
+        quad.AddQuad(MakeQuad({{}, size}, kWholeTexture, kWhite));
         _quad.Upload(quad, /*isPassing=*/false);
     }
     Gpu& gpu = Gpu::Current();
@@ -53,15 +59,10 @@ void StillLayer::EndDrawing(std::span<const Part> parts) {
 }
 
 void StillLayer::CopyIntoTarget(const std::optional<Rect>& area, const View& view) {
-    if (!_copyMaterial) {
-        _copyMaterial = Assets::Load<Material>("materials/engine/layer_copy.json");
-    }
     Gpu& gpu = Gpu::Current();
-    const Vector2 size(_size.width, _size.height);
     // A draw call, where copying the buffers would keep this thread busy with every pixel.
-    _copyMaterial->SetTexture("_DepthTex", _depthTexture);
-    _copyMaterial->SetVector("_TexelSize", Vector4(1.0f / size, 0.0f, 0.0f));
-    gpu.SetView({.projection = glm::ortho(0.0f, size.x, 0.0f, size.y)});
+    gpu.SetView(
+        {.projection = glm::ortho(0.0f, static_cast<float>(_size.width), 0.0f, static_cast<float>(_size.height))});
     gpu.LimitTo(area);
     const DrawState replaces{.testsDepth = false, .writesDepth = true, .isTwoSided = true};
     gpu.Draw({_copyMaterial.get(), _colorTexture.get(), replaces}, _quad, 6, Matrix4(1.0f));

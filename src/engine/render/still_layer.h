@@ -93,9 +93,8 @@ private:
     GlObject _color;
     GlObject _depth;
     PixelSize _size{0, 0};
-    /// Those two, as a material reads them.
+    /// The colour as the copy reads it, and the copy, which reads the depth.
     std::shared_ptr<ExternalTexture> _colorTexture;
-    std::shared_ptr<ExternalTexture> _depthTexture;
     std::shared_ptr<Material> _copyMaterial;
     GeometryBuffer _quad;
 
