@@ -89,8 +89,10 @@ void MainGameManager::GoToNextStage() {
     if (_currentStage != 0) {
         CelebrateSoon(_victoryParticlesStage);
     }
+    // Taken first: bringing the tool out counts the stage at once, except for the first, which waits for the camera.
+    const int next = _currentStage + 1;
     SwitchToMakeUpType(StageAt(_currentStage));
-    PrepareStage(_currentStage + 1);
+    PrepareStage(next);
     _timeFromStageStart = 0.0f;
     _waitForTutorialShow = true;
 }

@@ -99,7 +99,9 @@ void MakeupLayerController::SwitchToLayer(Layers layer, std::span<const Layers> 
         return;
     }
     _isPainting = true;
-    KeepPaintedLayers(enabledLayers);
+    // Shown once, with the new layer active: the look that its stage prepared. Shown with the layer before, it would
+    // be laid together on the spot, for nothing.
+    _isEnabled = FlagsOf(enabledLayers);
     SetActiveLayer(layer);
 }
 

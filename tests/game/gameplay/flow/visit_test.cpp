@@ -1,4 +1,5 @@
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -124,6 +125,28 @@ TEST_F(Visit, TheFaceReadsOnePictureButWhileALayerIsPaintedAndThenTwo) {
     FinishStage();
     // A pimple stage leaves the mask alone, and the lipstick goes on showing through it.
     EXPECT_EQ(sampled(), 2);
+}
+
+TEST_F(Visit, EachPaintStageFindsItsLookLaidWhileTheStageBeforeWasPlayed) {
+    engine::Bitmap spot({4, 4});
+    spot.SetPixel(1, 1, engine::kWhite);
+    for (const char* path : {"shade.png", "liner.png", "lips.png"}) {
+        WriteAsset(path, spot.EncodePng());
+    }
+    OverrideSettings("MakeupPicker",
+                     R"({"eyeShades": ["shade.png"], "eyeLiners": ["liner.png"], "lipsticks": ["lips.png"]})");
+    const auto face = engine::Assets::Load<engine::Material>("materials/face.json");
+    Begin(R"(["EyeShader", "Lipstick", "EyeLiner"])");
+    FinishStage();
+    ASSERT_EQ(face->GetInt("_ActiveLayer"), 3);
+    // The third stage's look was laid as the lipstick began. Laying any look again would read the layers painted
+    // before, which can no longer be read.
+    WriteAsset("shade.png", "not a picture");
+    WriteAsset("lips.png", "not a picture");
+    FinishStage();
+    EXPECT_EQ(face->GetInt("_ActiveLayer"), 2);
+    EXPECT_EQ(face->GetInt("_EyeshadeEnabled"), 1);
+    EXPECT_EQ(face->GetInt("_LipstickEnabled"), 1);
 }
 
 TEST_F(Visit, ALevelEndsOnce) {

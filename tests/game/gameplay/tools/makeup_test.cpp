@@ -86,6 +86,27 @@ TEST_F(Makeup, ProgressIsThePaintedShareOfTheColouredCellsAndFinishedLayersShowW
     EXPECT_EQ(face->GetTexture("_PaintTex"), nullptr);
 }
 
+TEST_F(Makeup, APaintStageThatWasPreparedShowsItsFoldWithoutLayingAnother) {
+    engine::Bitmap spot({4, 4});
+    spot.SetPixel(1, 1, engine::kWhite);
+    for (const char* path : {"shade.png", "lips.png"}) {
+        WriteAsset(path, spot.EncodePng());
+    }
+    OverrideSettings("MakeupPicker", R"({"eyeShades": ["shade.png"], "lipsticks": ["lips.png"]})");
+    const auto makeup = engine::Assets::LoadSettings<MakeupLayerController>();
+    const auto face = engine::Assets::Load<engine::Material>("materials/face.json");
+    using enum MakeupLayerController::Layers;
+
+    // The client comes in with the eye shadow as the active layer, and the lipstick's stage is prepared next.
+    makeup->GenerateMakeUp(CharType::Regular);
+    makeup->PrepareLayer(Lipstick, {});
+    // Any look but the prepared one would read a picture again, and the eye shadow's can no longer be read.
+    WriteAsset("shade.png", "not a picture");
+    EXPECT_NO_THROW(makeup->SwitchToLayer(Lipstick, {}));
+    EXPECT_EQ(face->GetInt("_ActiveLayer"), 3);
+    EXPECT_NE(face->GetTexture("_PaintTex"), nullptr);
+}
+
 /// A texel as the face's shader shows it: the face, then each layer over it, whole or `painted` if it is the active
 /// one; and the lipstick's cover.
 glm::vec4 AsLaidByTheShader(const std::array<engine::Pixel, 4>& texels, std::array<bool, 3> isWhole, int active,
