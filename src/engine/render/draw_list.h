@@ -50,7 +50,7 @@ public:
     /// Into the target, whose colour and depth it replaces or draws over.
     void Draw();
     /// Clears the target to `background` and draws, as `Draw` does, but takes what stands still from `layer`, and
-    /// keeps it there. The target must have the layer's formats and must not be the screen. If it still holds what
+    /// keeps it there. The target must have the layer's size and must not be the screen. If it still holds what
     /// the last call left in it, only the area that may have changed since is drawn.
     void DrawOver(StillLayer& layer, Color background, bool isTargetAsLeft);
 

@@ -31,9 +31,12 @@ void StillLayer::BeginDrawing(const Setting& setting) {
         _size = setting.targetSize;
         _framebuffer = GlObject(GlObject::Kind::Framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
-        // As the picture that it is copied into has them.
+        // The colour as the picture that it is copied into has it, and the depth as the floats that drawing gave, for
+        // the picture to round as it rounds what is drawn into it. A depth of 24 bits read as a float and written
+        // again does not always come back the same, and what is drawn over the copy would then meet the still parts
+        // where it would not meet them drawn.
         _color = AttachTexture(GL_COLOR_ATTACHMENT0, GL_RGBA8, _size);
-        _depth = AttachTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, _size);
+        _depth = AttachTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, _size);
         _colorTexture = std::make_shared<ExternalTexture>(_size, _color.Name());
         // A layer's own, as each reads its own depth.
         if (!_copyMaterial) {

@@ -22,7 +22,7 @@ class Texture;
 
 /// The part of a camera's picture that stands still: its background, and the opaque meshes that did not change, with
 /// their depth. While none of them changes, copying it in costs far less than drawing them again. It is kept for one
-/// camera, which clears the colour and draws into a target of the same formats.
+/// camera, which clears the colour and draws into a target of the same size.
 class StillLayer {
 public:
     /// All that decides how a mesh part looks in the picture. It tells no two things apart that look alike, since

@@ -1,6 +1,7 @@
 #include "support/drawing_test.h"
 
 #include <functional>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -263,6 +264,42 @@ TEST_F(Drawing, WhatStandsStillIsDrawnOnceThenCopiedAndEachChangeShowsInTheNextF
         EXPECT_EQ(DrawCalls(), 2) << "copied again once it stands still";
         EXPECT_THAT(LiveColorAt(change.where.x, change.where.y), LooksLike(change.shows));
     }
+}
+
+TEST_F(Drawing, WhatIsDrawnOverTheCopiedStillPartsMeetsTheirDepthAsItWouldMeetThemDrawn) {
+    // One slanted plane that stands still, and another in it of other triangles that changes in every frame: where
+    // they meet at depths that differ by less than the buffer can tell, the one that shows must not depend on whether
+    // the still one was drawn or copied in.
+    const auto plane = [](float size, int copies) {
+        MeshData mesh;
+        for (int i = 0; i < copies; ++i) {
+            mesh.geometry.AddQuad(MakeQuad(Rect::Around({}, Vector2(size)), kWholeTexture, kWhite));
+        }
+        mesh.parts = {{.vertexCount = mesh.geometry.vertices.size(), .indexCount = mesh.geometry.indices.size()}};
+        return mesh;
+    };
+    _camera.SetOrthographic(false);
+    Show(Unlit(kRed), {}, plane(60, 1000)).GetTransform().SetLocalEulerAngles({50, 20, 0});
+    MeshRenderer& over = Show(Unlit(kBlue), {}, plane(37, 1));
+    over.GetTransform().SetLocalEulerAngles({50, 20, 0});
+
+    const auto whereStillShows = [&](int frame) {
+        over.OwnMaterial()->SetColor(frame % 2 == 0 ? kBlue : kGreen);
+        App().DrawFrame();
+        std::vector<bool> shows;
+        std::ranges::transform(Gpu::Current().ReadTarget().Pixels(), std::back_inserter(shows),
+                               [](const Pixel& pixel) { return pixel.r > 127; });
+        return shows;
+    };
+    const std::vector<bool> drawn = whereStillShows(0);
+    ASSERT_LT(std::ranges::count(drawn, true), std::ssize(drawn) / 2) << "the plane in front shows";
+    for (int frame = 1; frame < 5; ++frame) {
+        const std::vector<bool> shows = whereStillShows(frame);
+        const auto differs = std::ranges::count_if(std::views::iota(std::size_t{0}, shows.size()),
+                                                   [&](std::size_t i) { return shows[i] != drawn[i]; });
+        EXPECT_EQ(differs, 0) << "pixels in frame " << frame;
+    }
+    EXPECT_EQ(DrawCalls(), 2) << "copied, and the other drawn over it";
 }
 
 TEST_F(Drawing, AMeshThatTheDeviceMorphsIsCopiedWhileItsWeightsStayAndRedrawnWhenOneChanges) {
