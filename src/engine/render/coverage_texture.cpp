@@ -18,6 +18,8 @@ void CoverageTexture::WritePixels(int x, int y, PixelSize size, std::span<const 
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, size.width, size.height, GL_RED, GL_UNSIGNED_BYTE, cover.data());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     }
+    // What was drawn with the cover before no longer shows it.
+    MarkChanged();
 }
 
 Bitmap CoverageTexture::ReadPixels() const {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/coverage_texture.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quad.h"
 #include "engine/render/render_texture.h"
@@ -208,6 +209,8 @@ TEST_F(Drawing, TheCamerasRestWhileAnOpaqueColourCoversTheWholeScreen) {
 TEST_F(Drawing, WhatStandsStillIsDrawnOnceThenCopiedAndEachChangeShowsInTheNextFrame) {
     const auto canvas = std::make_shared<RenderTexture>(PixelSize{4, 4});
     canvas->Clear(kWhite);
+    // Starts transparent.
+    const auto cover = std::make_shared<CoverageTexture>(PixelSize{4, 4});
     const auto painted = Unlit(kWhite);
     painted->SetMainTexture(canvas);
     // Enough triangles that copying them is the cheaper way.
@@ -255,6 +258,11 @@ TEST_F(Drawing, WhatStandsStillIsDrawnOnceThenCopiedAndEachChangeShowsInTheNextF
              {"a move away", [&] {}, {0.5f, 0}, kBlack},
              {"the camera", [&] { _camera.GetTransform().SetPosition({0, -0.5f, -5}); }, {0.5f, 0}, kGreen},
              {"a square gone", [&] { left.Owner().SetActive(false); }, {-0.5f, 0.5f}, kBlack},
+             {"a cover for a texture", [&] { painted->SetMainTexture(cover); }, {0.5f, 0}, kBlack},
+             {"the cover written",
+              [&] { cover->WritePixels(0, 0, cover->Size(), std::vector<std::uint8_t>(16, 255)); },
+              {0.5f, 0},
+              kWhite},
          }) {
         SCOPED_TRACE(change.what);
         change.make();
