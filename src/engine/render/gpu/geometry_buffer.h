@@ -27,8 +27,8 @@ public:
     void Upload(std::span<const PackedVertex> vertices, std::span<const Index> indices) {
         Upload(std::as_bytes(vertices), std::as_bytes(indices), sizeof(Index), /*isPassing=*/false, /*isPacked=*/true);
     }
-    /// Each vertex's four joints as bytes at `jointsOffset`, and their weights as sixteen-bit fractions at
-    /// `weightsOffset`, for a vertex stage that skins. After the vertices.
+    /// Each vertex's four joints at `jointsOffset`, and their four weights at `weightsOffset`, all as floats, for a
+    /// vertex stage that skins. After the vertices.
     void UploadSkin(std::span<const std::byte> skin, std::size_t stride, std::size_t jointsOffset,
                     std::size_t weightsOffset);
     void Bind() const;
