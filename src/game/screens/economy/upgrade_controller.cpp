@@ -1,5 +1,8 @@
 #include "game/screens/economy/upgrade_controller.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/render/fog.h"
@@ -18,6 +21,29 @@
 namespace game {
 
 namespace tween = engine::tween;
+
+namespace {
+
+/// A piece squashed below this share of its size along an axis is not drawn: flattened onto the floor, its faces
+/// would lie in the floor's plane and fight it for depth, where the player should see nothing at all.
+constexpr float kFlatScale = 0.01f;
+
+/// As `tween::Scale`, but the piece is hidden while it is flat and shown again once it has regained some depth.
+engine::Tween ScaleHiddenWhileFlat(const engine::Ref<engine::Transform>& piece, engine::Vector3 scale, float seconds) {
+    engine::Transform* target = &*piece;
+    return tween::To(
+        *target, [target] { return target->LocalScale(); },
+        [target](engine::Vector3 now) {
+            target->SetLocalScale(now);
+            const bool isFlat = std::min({std::abs(now.x), std::abs(now.y), std::abs(now.z)}) < kFlatScale;
+            if (target->Owner().IsActiveSelf() == isFlat) {
+                target->Owner().SetActive(!isFlat);
+            }
+        },
+        scale, seconds);
+}
+
+}  // namespace
 
 void UpgradeController::Describe(engine::TypeBuilder<UpgradeController>& type) {
     type.Field("_fogColors", &UpgradeController::_fogColors).Required();
@@ -150,13 +176,14 @@ void UpgradeController::UpgradeForTest(UpgradeType type, std::string_view name) 
 
 void UpgradeController::SwapFurniture(UpgradeType type, const Furniture& furniture, engine::Action callback) {
     tween::Sequence(this)
-        .Then(tween::Scale(furniture.root, furniture.collapsedScale, _upgradeCloseTime).Ease(_upgradeCloseEasing))
+        .Then(
+            ScaleHiddenWhileFlat(furniture.root, furniture.collapsedScale, _upgradeCloseTime).Ease(_upgradeCloseEasing))
         .Call([this, type, furniture] {
             furniture.particles->Play();
             Highlight(furniture.circle);
             UpdateState(VariantsOf(type), ShownStep(type));
         })
-        .Then(tween::Scale(furniture.root, 1.0f, _upgradeOpenTime).Ease(_upgradeOpenEasing))
+        .Then(ScaleHiddenWhileFlat(furniture.root, engine::Vector3(1.0f), _upgradeOpenTime).Ease(_upgradeOpenEasing))
         .OnComplete(std::move(callback));
 }
 

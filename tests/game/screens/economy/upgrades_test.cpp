@@ -2,6 +2,7 @@
 #include "game/screens/economy/coin.h"
 #include "game/screens/economy/coins_handler.h"
 #include "game/screens/economy/upgrade_button_controller.h"
+#include "game/screens/economy/upgrade_controller.h"
 #include "sdk/ads/hub/bfvl.h"
 #include "support/screens_test.h"
 
@@ -172,6 +173,35 @@ TEST_F(UpgradesTest, BurstsBeyondThePoolAllPayAndTheBalanceStopsAtItsLargestValu
         Pass(3.0);
         EXPECT_EQ(Progress().Money(), after);
         EXPECT_EQ(TextOf("Amount"), std::to_string(after));
+    }
+}
+
+TEST_F(UpgradesTest, APieceBeingReplacedIsNeverDrawnWhileItIsFlat) {
+    // Flattened, a piece would lie in the plane of the floor (or the ceiling) and fight it for depth.
+    EnterRoomWith(0);
+    const engine::SceneObject& room = engine::Ref(engine::Scene::FindFirst<UpgradeController>())->Owner();
+    for (const auto [type, group] : {std::pair{UpgradeType::Tables, "Tables"},
+                                     {UpgradeType::RelaxPlace, "RelaxPlace"},
+                                     {UpgradeType::Cupboard, "Cupboard"},
+                                     {UpgradeType::Light, "Light"}}) {
+        const engine::SceneObject& piece = *engine::Ref(room.Find(std::string(group) + "/Root"));
+        bool isOver = false;
+        int flatFrames = 0;
+        int flatFramesDrawn = 0;
+        UIManager::OnUpgrade.Raise(type, [&] { isOver = true; });
+        for (int frame = 0; frame < 120 && !isOver; ++frame) {
+            Step();
+            const engine::Vector3 scale = piece.GetTransform().LocalScale();
+            if (std::min({scale.x, scale.y, scale.z}) < 0.01f) {
+                ++flatFrames;
+                flatFramesDrawn += piece.IsActiveInHierarchy() ? 1 : 0;
+            }
+        }
+        ASSERT_TRUE(isOver) << group;
+        EXPECT_GT(flatFrames, 0) << group;
+        EXPECT_EQ(flatFramesDrawn, 0) << group;
+        EXPECT_TRUE(engine::Ref(piece.Find("Level1"))->IsActiveInHierarchy()) << group;
+        EXPECT_EQ(piece.GetTransform().LocalScale(), engine::Vector3(1.0f)) << group;
     }
 }
 
