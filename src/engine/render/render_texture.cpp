@@ -1,7 +1,5 @@
 #include "engine/render/render_texture.h"
 
-#include <algorithm>
-
 #include <GLES3/gl3.h>
 
 #include "engine/assets/assets.h"
@@ -29,32 +27,9 @@ void RenderTexture::Describe(TypeBuilder<RenderTexture>& type) {
     });
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::WithColour(std::vector<Bitmap> levels) {
-    if (levels.empty()) {
-        throw ArgumentOutOfRangeError("levels");
-    }
-    auto texture = std::make_shared<RenderTexture>(levels.front().Size());
-    texture->SetLevels(std::move(levels));
-    return texture;
-}
-
-void RenderTexture::ForEachLevel(const std::function<void(Vector2 scale)>& draw) {
-    const Gpu::OffscreenPass pass;
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-    PixelSize size = Size();
-    for (std::size_t level = 0; level < LevelCount(); ++level) {
-        BindAsTarget(level);
-        draw(Vector2(size.width, size.height) / Vector2(Size().width, Size().height));
-        size = {std::max(size.width / 2, 1), std::max(size.height / 2, 1)};
-    }
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-}
-
 void RenderTexture::Clear(Color color) {
     MarkChanged();
-    if (Gpu::Exists() && IsMadeOfLevels()) {
-        ForEachLevel([&](Vector2) { Gpu::Current().Clear(color); });
-    } else if (Gpu::Exists()) {
+    if (Gpu::Exists()) {
         const Gpu::OffscreenPass pass;
         BindAsTarget();
         Gpu::Current().Clear(color);
@@ -63,13 +38,7 @@ void RenderTexture::Clear(Color color) {
 
 void RenderTexture::DrawTexture(const Rect& area, const Texture& texture, Color color) {
     MarkChanged();
-    if (Gpu::Exists() && IsMadeOfLevels()) {
-        ForEachLevel([&](Vector2 scale) {
-            Geometry quad;
-            quad.AddQuad(MakeQuad({area.min * scale, area.max * scale}, kWholeTexture, color));
-            Overlay::Draw(quad, texture);
-        });
-    } else if (Gpu::Exists()) {
+    if (Gpu::Exists()) {
         const Gpu::OffscreenPass pass;
         Geometry quad;
         quad.AddQuad(MakeQuad(area, kWholeTexture, color));
@@ -125,26 +94,8 @@ void RenderTexture::EndScene() {
 }
 
 void RenderTexture::Upload() const {
-    if (IsMadeOfLevels()) {
-        Texture::Upload();
-        return;
-    }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  Bitmap(Size()).Pixels().data());
-}
-
-void RenderTexture::BindAsTarget(std::size_t level) const {
-    if (_levelFramebuffers.size() <= level) {
-        _levelFramebuffers.resize(level + 1);
-    }
-    GlObject& framebuffer = _levelFramebuffers[level];
-    if (!framebuffer) {
-        const GLuint texture = GlName();
-        framebuffer = GlObject(GlObject::Kind::Framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, static_cast<GLint>(level));
-    }
-    Gpu::Current().SetTarget(framebuffer.Name(), {std::max(Width() >> level, 1), std::max(Height() >> level, 1)});
 }
 
 void RenderTexture::BindAsTarget() const {

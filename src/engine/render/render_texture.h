@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/math/rect.h"
 #include "engine/render/texture.h"
 
@@ -14,10 +12,6 @@ public:
     static void Describe(TypeBuilder<RenderTexture>& type);
 
     explicit RenderTexture(PixelSize size) : Texture(size) {}
-    /// One with mip maps, whose colour stays that of `levels` (premultiplied or not, as for `Texture::FromLevels`):
-    /// what is drawn into it, and `Clear`, change only its alpha, in every level alike. So a shader reads a picture and
-    /// a mask over it in one go.
-    static std::shared_ptr<RenderTexture> WithColour(std::vector<Bitmap> levels);
 
     void Clear(Color color = kClear);
     /// Blends `texture` over `area`, which is in pixels from the bottom left (of the largest level).
@@ -33,13 +27,8 @@ public:
 private:
     void Upload() const override;
     void BindAsTarget() const;
-    /// For one with mip maps; each but the first is a size smaller.
-    void BindAsTarget(std::size_t level) const;
-    /// Runs `draw` for each level with the size of that level, writing alpha alone.
-    void ForEachLevel(const std::function<void(Vector2 scale)>& draw);
 
     mutable GlObject _framebuffer;
-    mutable std::vector<GlObject> _levelFramebuffers;
     GlObject _depth;
     bool _isSceneMultisampled = false;
 };

@@ -63,13 +63,27 @@ std::shared_ptr<Texture> Texture::FromLevels(std::vector<Bitmap> levels) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromLevels(PixelSize size, std::future<std::vector<Bitmap>> levels) {
+    auto texture = std::shared_ptr<Texture>(new Texture(size, true));
+    texture->_isMadeOfLevels = true;
+    texture->_prefetched = std::async(std::launch::deferred, [levels = std::move(levels)]() mutable {
+                               return Levels{levels.get(), false};
+                           }).share();
+    return texture;
+}
+
+void Texture::TakeMadeLevels() const {
+    if (_isMadeOfLevels && _prefetched.valid()) {
+        _levels = std::make_shared<const Levels>(std::exchange(_prefetched, {}).get());
+    }
+}
+
 void Texture::SetLevels(std::vector<Bitmap> levels) {
     if (levels.empty()) {
         throw ArgumentOutOfRangeError("levels");
     }
     _size = levels.front().Size();
     _hasMipMaps = levels.size() > 1;
-    _levelCount = levels.size();
     _levels = std::make_shared<const Levels>(Levels{std::move(levels), false});
     _isMadeOfLevels = true;
     _pixels.reset();
@@ -81,6 +95,7 @@ Texture::Texture(std::string assetPath, PixelSize size)
     : _assetPath(std::move(assetPath)), _size(size), _hasMipMaps(true) {}
 
 Bitmap Texture::ReadPixels() const {
+    TakeMadeLevels();
     if (_pixels) {
         return *_pixels;
     }
@@ -95,11 +110,21 @@ Bitmap Texture::ReadPixels() const {
 }
 
 std::function<std::vector<Bitmap>()> Texture::LevelsReader() const {
+    TakeMadeLevels();
     if (_levels) {
         return [levels = _levels] { return levels->pictures; };
     }
     if (_pixels) {
         return [pixels = *_pixels, hasMipMaps = _hasMipMaps] { return Prepare(pixels, hasMipMaps).pictures; };
+    }
+    if (_prefetched.valid()) {
+        // What is being decoded for the device serves here too.
+        return [prefetched = _prefetched, path = _assetPath] {
+            if (prefetched.get().pictures.empty()) {
+                throw AssetError(path, kBrokenPicture);
+            }
+            return prefetched.get().pictures;
+        };
     }
     return [path = _assetPath, bytes = Assets::ReadBytes(_assetPath), hasMipMaps = _hasMipMaps] {
         std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
@@ -123,9 +148,9 @@ void Texture::Replace(Bitmap pixels) {
 void Texture::Prefetch() const {
     if (Gpu::Exists() && !_assetPath.empty() && !_pixels && !_glTexture && !_prefetched.valid()) {
         _prefetched = std::async(std::launch::async, [bytes = Assets::ReadBytes(_assetPath), hasMipMaps = _hasMipMaps] {
-            std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
-            return pixels ? Prepare(*std::move(pixels), hasMipMaps) : Levels{};
-        });
+                          std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
+                          return pixels ? Prepare(*std::move(pixels), hasMipMaps) : Levels{};
+                      }).share();
     }
 }
 
@@ -184,14 +209,14 @@ Texture::Levels Texture::Prepare(Bitmap pixels, bool hasMipMaps) {
 
 void Texture::Upload() const {
     // A made picture is let go of once the device has it.
+    TakeMadeLevels();
     const std::shared_ptr<const Levels> made = std::exchange(_levels, nullptr);
     if (_isMadeOfLevels && !made) {
         throw InvalidOperationError("A texture made of levels goes to the device only once");
     }
-    const Levels prepared = made                  ? Levels{}
-                            : _prefetched.valid() ? _prefetched.get()
-                                                  : Prepare(ReadPixels(), _hasMipMaps);
-    const Levels& levels = made ? *made : prepared;
+    const std::shared_future<Levels> prefetched = std::exchange(_prefetched, {});
+    const Levels prepared = made || prefetched.valid() ? Levels{} : Prepare(ReadPixels(), _hasMipMaps);
+    const Levels& levels = made ? *made : prefetched.valid() ? prefetched.get() : prepared;
     if (levels.pictures.empty()) {
         throw AssetError(_assetPath, kBrokenPicture);
     }

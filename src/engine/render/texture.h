@@ -31,6 +31,9 @@ public:
     /// something other than cover, and the mip maps follow the picture, each half the one before. It lets go of them
     /// once they are on the device, and so cannot be unloaded.
     static std::shared_ptr<Texture> FromLevels(std::vector<Bitmap> levels);
+    /// As `FromLevels`, with levels of a picture of `size` that are still being made on another thread. The first
+    /// frame that draws the texture waits for them, and a run that never draws it never does.
+    static std::shared_ptr<Texture> FromLevels(PixelSize size, std::future<std::vector<Bitmap>> levels);
     Texture(std::string assetPath, PixelSize size);
     Texture(const Texture&) = delete;
     virtual ~Texture() = default;
@@ -64,16 +67,13 @@ public:
     virtual NativeTexture Native() const { return GlName(); }
 
 protected:
-    explicit Texture(PixelSize size) : _size(size) {}
+    explicit Texture(PixelSize size, bool hasMipMaps = false) : _size(size), _hasMipMaps(hasMipMaps) {}
 
     unsigned GlName() const;
     /// For what it shows.
     void MarkChanged() const { _edition.Renew(); }
     /// Makes it a picture of `levels`, as `FromLevels` does.
     void SetLevels(std::vector<Bitmap> levels);
-    bool IsMadeOfLevels() const { return _isMadeOfLevels; }
-    /// Of one made of levels.
-    std::size_t LevelCount() const { return _levelCount; }
     /// Gives the bound texture its storage and contents.
     virtual void Upload() const;
     /// Into the bound texture.
@@ -98,6 +98,8 @@ private:
     /// Makes the mip maps here rather than on the device, because a software renderer first compiles a shader for
     /// each kind of texture to make them, which takes longer than the whole of this.
     static Levels Prepare(Bitmap pixels, bool hasMipMaps);
+    /// Of one made of levels that are still being made: waits for them.
+    void TakeMadeLevels() const;
 
     std::string _assetPath;
     PixelSize _size;
@@ -106,9 +108,8 @@ private:
     /// Of a texture made by `FromLevels`, until they are on the device.
     mutable std::shared_ptr<const Levels> _levels;
     bool _isMadeOfLevels = false;
-    std::size_t _levelCount = 1;
     bool _hasMipMaps = false;
-    mutable std::future<Levels> _prefetched;
+    mutable std::shared_future<Levels> _prefetched;
     mutable GlObject _glTexture;
     mutable bool _isOpaque = false;
     mutable std::optional<bool> _repeats;

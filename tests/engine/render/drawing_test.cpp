@@ -393,22 +393,6 @@ TEST_F(Drawing, ARenderTextureKeepsWhatIsPaintedUntilItIsCleared) {
     EXPECT_THAT(canvas.ReadPixels().GetPixel(1, 1), LooksLike(kClear));
 }
 
-TEST_F(Drawing, AMaskOverAPictureChangesItsAlphaAloneAndIsClearedSo) {
-    std::vector<Bitmap> levels;
-    for (int side = 8; side >= 1; side /= 2) {
-        Bitmap level({side, side});
-        std::ranges::fill(level.Pixels(), Pixel{40, 200, 90, 0});
-        levels.push_back(level);
-    }
-    const auto masked = RenderTexture::WithColour(levels);
-    masked->DrawTexture({{0, 0}, {4, 8}}, *Texture::White());
-    App().DrawFrame();
-    EXPECT_EQ(masked->ReadPixels().At(1, 1), (Pixel{40, 200, 90, 255}));
-    EXPECT_EQ(masked->ReadPixels().At(6, 1), (Pixel{40, 200, 90, 0}));
-    masked->Clear();
-    EXPECT_EQ(masked->ReadPixels().At(1, 1), (Pixel{40, 200, 90, 0}));
-}
-
 TEST_F(Drawing, APhotoHasSmoothEdgesAndOutlastsItsScene) {
     const auto photo = std::make_shared<RenderTexture>(PixelSize{10, 10});
     // The square's right edge runs down the middle of a column of pixels.

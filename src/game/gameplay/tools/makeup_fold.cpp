@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
-#include "engine/render/render_texture.h"
+#include "engine/render/masked_texture.h"
 
 namespace game {
 namespace {
@@ -30,15 +31,15 @@ MakeupFold::Levels Fitted(const MakeupFold::Levels& layer, const MakeupFold::Lev
 }
 
 std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
 }
 
 }  // namespace
 
-std::function<MakeupFold()> MakeupFold::Maker(const Look& look) {
+MakeupFold MakeupFold::Make(const Look& look) {
     if (look.active == 0 && std::ranges::none_of(look.isWhole, std::identity{})) {
         // The face's own picture will do; its alpha is 1, as no lipstick shows.
-        return [face = look.face] { return MakeupFold{face, nullptr}; };
+        return {look.face, nullptr};
     }
     LevelsReader face = look.face->LevelsReader();
     std::array<LevelsReader, 3> layers;
@@ -47,18 +48,32 @@ std::function<MakeupFold()> MakeupFold::Maker(const Look& look) {
             layers.at(index) = look.layers.at(index)->LevelsReader();
         }
     }
-    // Only readers go to the other thread, so that no texture can end there, away from the graphics context.
-    return [face = std::move(face), layers = std::move(layers), isWhole = look.isWhole, active = look.active] {
-        std::array<Levels, 3> layerLevels;
-        for (std::size_t index = 0; index < layers.size(); ++index) {
-            if (layers.at(index)) {
-                layerLevels.at(index) = layers.at(index)();
+    std::promise<Levels> faceLevels;
+    std::promise<Levels> paintLevels;
+    std::future<Levels> laidFace = faceLevels.get_future();
+    std::future<Levels> laidPaint = paintLevels.get_future();
+    // Only readers go to the other thread, so that no texture can end there, away from the graphics context. It is let
+    // go of, so that a look given up before it is laid costs the frame that drops it no wait.
+    std::thread([face = std::move(face), layers = std::move(layers), isWhole = look.isWhole, active = look.active,
+                 faceLevels = std::move(faceLevels), paintLevels = std::move(paintLevels)]() mutable {
+        try {
+            std::array<Levels, 3> layerLevels;
+            for (std::size_t index = 0; index < layers.size(); ++index) {
+                if (layers.at(index)) {
+                    layerLevels.at(index) = layers.at(index)();
+                }
             }
+            auto [laidFace, laidPaint] = Lay(face(), layerLevels, isWhole, active);
+            paintLevels.set_value(std::move(laidPaint));
+            faceLevels.set_value(std::move(laidFace));
+        } catch (...) {
+            paintLevels.set_exception(std::current_exception());
+            faceLevels.set_exception(std::current_exception());
         }
-        auto [faceLevels, paintLevels] = Lay(face(), layerLevels, isWhole, active);
-        return MakeupFold{engine::Texture::FromLevels(std::move(faceLevels)),
-                          paintLevels.empty() ? nullptr : engine::RenderTexture::WithColour(std::move(paintLevels))};
-    };
+    }).detach();
+    const engine::PixelSize size = look.face->Size();
+    return {engine::Texture::FromLevels(size, std::move(laidFace)),
+            look.active == 0 ? nullptr : std::make_shared<engine::MaskedTexture>(size, std::move(laidPaint))};
 }
 
 std::array<MakeupFold::Levels, 2> MakeupFold::Lay(const Levels& face, const std::array<Levels, 3>& givenLayers,

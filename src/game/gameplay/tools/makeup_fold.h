@@ -2,13 +2,14 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
 #include "engine/render/bitmap.h"
 
 namespace engine {
-class RenderTexture;
+class MaskedTexture;
 class Texture;
 }  // namespace engine
 
@@ -37,8 +38,9 @@ public:
     static constexpr float kChangeScale = 127.0f;
     static constexpr int kNoChange = 128;
 
-    /// Reads the pictures that `look` needs now; the rest may run on another thread.
-    static std::function<MakeupFold()> Maker(const Look& look);
+    /// Reads the pictures that `look` needs now, and lays them together on another thread. Its textures wait for that
+    /// only when they are first drawn or read.
+    static MakeupFold Make(const Look& look);
     /// The levels of `face` with the whole layers over them, and what the active layer adds at full paint, with an
     /// empty mask.
     static std::array<Levels, 2> Lay(const Levels& face, const std::array<Levels, 3>& layers,
@@ -49,7 +51,7 @@ public:
     std::shared_ptr<engine::Texture> face;
     /// Colour: the change that the active layer makes where it is painted; alpha: the mask, which the tools paint.
     /// None while no layer is painted.
-    std::shared_ptr<engine::RenderTexture> paint;
+    std::shared_ptr<engine::MaskedTexture> paint;
 };
 
 }  // namespace game

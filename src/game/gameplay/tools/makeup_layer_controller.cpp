@@ -1,7 +1,7 @@
 #include "game/gameplay/tools/makeup_layer_controller.h"
 
+#include "engine/render/masked_texture.h"
 #include "engine/render/material.h"
-#include "engine/render/render_texture.h"
 #include "foundation/extensions/array_extension.h"
 #include "game/gameplay/tools/canvas.h"
 #include "game/screens/device/my_debug.h"
@@ -89,7 +89,7 @@ void MakeupLayerController::Prepare(const MakeupFold::Look& look) {
     const bool isKnown =
         look == _shown || std::ranges::any_of(_prepared, [&](const auto& made) { return made.first == look; });
     if (!isKnown && look.face) {
-        _prepared.emplace_back(look, std::async(std::launch::async, MakeupFold::Maker(look)).share());
+        _prepared.emplace_back(look, MakeupFold::Make(look));
     }
 }
 
@@ -123,7 +123,7 @@ void MakeupLayerController::ShowLayers() {
     }
     Prepare(look);
     const auto made = std::ranges::find(_prepared, look, &decltype(_prepared)::value_type::first);
-    const MakeupFold fold = made->second.get();
+    const MakeupFold fold = made->second;
     // Only what the face shows stays on the device: the layers and the face's own picture reach it laid together.
     if (fold.face != look.face) {
         look.face->Unload();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <future>
 #include <memory>
 #include <span>
 #include <vector>
@@ -69,7 +68,7 @@ private:
     TextureGrid _makeupGrid{1};
     TextureGrid _maskGrid{1};
     /// Faces being laid together for the stages to come.
-    std::vector<std::pair<MakeupFold::Look, std::shared_future<MakeupFold>>> _prepared;
+    std::vector<std::pair<MakeupFold::Look, MakeupFold>> _prepared;
     MakeupFold::Look _shown;
 };
 

@@ -102,9 +102,12 @@ TEST_F(Makeup, APaintStageThatWasPreparedShowsItsFoldWithoutLayingAnother) {
     makeup->PrepareLayer(Lipstick, {});
     // Any look but the prepared one would read a picture again, and the eye shadow's can no longer be read.
     WriteAsset("shade.png", "not a picture");
-    EXPECT_NO_THROW(makeup->SwitchToLayer(Lipstick, {}));
+    makeup->SwitchToLayer(Lipstick, {});
     EXPECT_EQ(face->GetInt("_ActiveLayer"), 3);
-    EXPECT_NE(face->GetTexture("_PaintTex"), nullptr);
+    ASSERT_NE(face->GetTexture("_PaintTex"), nullptr);
+    // The pictures are laid on another thread, and read here once they are.
+    EXPECT_NO_THROW(face->GetTexture()->ReadPixels());
+    EXPECT_NO_THROW(face->GetTexture("_PaintTex")->ReadPixels());
 }
 
 /// A texel as the face's shader shows it: the face, then each layer over it, whole or `painted` if it is the active

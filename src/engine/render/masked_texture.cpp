@@ -1,0 +1,209 @@
+#include "engine/render/masked_texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+/// The sprite shader's bias, which the stamps were drawn with.
+constexpr float kLevelBias = -0.4f;
+
+/// The mip map that a device picks for a picture shown `lambda` levels smaller than it is, filtering within a level
+/// and taking the nearest level (`Texture::Bind` asks that of a software device).
+std::size_t NearestLevel(float lambda, std::size_t levelCount) {
+    if (lambda <= 0.5f) {
+        return 0;
+    }
+    const auto level = static_cast<std::size_t>(std::ceil(lambda + 0.5f)) - 1;
+    return std::min(level, levelCount - 1);
+}
+
+/// Where a row or column of pixels samples a picture's texels, filtered between the two nearest: the first of them,
+/// clamped to the picture's edges as the second is, and the share of the second.
+struct Tap {
+    int first = 0;
+    int second = 0;
+    float share = 0.0f;
+};
+
+/// The taps of the pixels from `first` to `last`, whose centres lie at `start` + `step` times their distance from
+/// `first`, in shares of a picture `texels` wide.
+std::vector<Tap> TapsAlong(int first, int last, float start, float step, int texels) {
+    std::vector<Tap> taps;
+    taps.reserve(static_cast<std::size_t>(last - first));
+    for (int pixel = first; pixel < last; ++pixel) {
+        const float at = (start + step * static_cast<float>(pixel - first)) * static_cast<float>(texels) - 0.5f;
+        const float below = std::floor(at);
+        const int index = static_cast<int>(below);
+        taps.push_back({std::clamp(index, 0, texels - 1), std::clamp(index + 1, 0, texels - 1), at - below});
+    }
+    return taps;
+}
+
+/// The first pixel from `edge` on whose centre lies at or past it.
+int FirstCentreFrom(float edge) {
+    return static_cast<int>(std::ceil(edge - 0.5f));
+}
+
+}  // namespace
+
+MaskedTexture::MaskedTexture(PixelSize size, std::future<std::vector<Bitmap>> colour)
+    : Texture(size, true), _making(std::move(colour)) {
+    for (PixelSize level = size;; level = {std::max(level.width / 2, 1), std::max(level.height / 2, 1)}) {
+        _levels.push_back({level, std::vector<std::uint8_t>(static_cast<std::size_t>(level.width) * level.height), {}});
+        if (level.width == 1 && level.height == 1) {
+            break;
+        }
+    }
+}
+
+void MaskedTexture::Clear() {
+    _pending.clear();
+    for (Level& level : _levels) {
+        std::ranges::fill(level.mask, 0);
+    }
+    MarkAllChanged();
+}
+
+void MaskedTexture::Stamp(const Rect& area, const Texture& brush, Color color) {
+    const std::pair shown{&brush, brush.Shown()};
+    if (_brushShown != shown) {
+        ApplyPending();
+        _brush = brush.LevelsReader()();
+        _brushShown = shown;
+    }
+    _pending.push_back({area, color.a});
+    if (_pending.size() >= kMostPending) {
+        ApplyPending();
+    }
+    MarkChanged();
+}
+
+void MaskedTexture::ApplyPending() const {
+    for (const Pending& stamp : _pending) {
+        Apply(stamp);
+    }
+    _pending.clear();
+}
+
+void MaskedTexture::Apply(const Pending& stamp) const {
+    const Rect& area = stamp.area;
+    const std::vector<Bitmap>& cover = _brush;
+    const Vector2 brushSize(cover.front().Width(), cover.front().Height());
+    for (Level& level : _levels) {
+        const Vector2 scale = Vector2(level.size.width, level.size.height) / Vector2(Width(), Height());
+        const Rect placed{area.min * scale, area.max * scale};
+        if (placed.IsEmpty()) {
+            continue;
+        }
+        const Span span{glm::max(glm::ivec2(FirstCentreFrom(placed.min.x), FirstCentreFrom(placed.min.y)), 0),
+                        glm::min(glm::ivec2(FirstCentreFrom(placed.max.x), FirstCentreFrom(placed.max.y)),
+                                 glm::ivec2(level.size.width, level.size.height))};
+        if (span.IsEmpty()) {
+            continue;
+        }
+        const Vector2 texelsPerPixel = brushSize / placed.Size();
+        const float lambda = std::log2(std::max(texelsPerPixel.x, texelsPerPixel.y)) + kLevelBias;
+        const Bitmap& picture = cover.at(NearestLevel(lambda, cover.size()));
+        const Vector2 step = 1.0f / placed.Size();
+        const Vector2 start = (Vector2(span.min) + 0.5f - placed.min) * step;
+        const std::vector<Tap> columns = TapsAlong(span.min.x, span.max.x, start.x, step.x, picture.Width());
+        const std::vector<Tap> rows = TapsAlong(span.min.y, span.max.y, start.y, step.y, picture.Height());
+        const std::span<const Pixel> texels = picture.Pixels();
+        const auto coverAt = [&](int x, int y) {
+            return static_cast<float>(texels[static_cast<std::size_t>(y) * picture.Width() + x].a);
+        };
+        const float strength = stamp.alpha / 255.0f;
+        for (int y = span.min.y; y < span.max.y; ++y) {
+            const Tap& row = rows[static_cast<std::size_t>(y - span.min.y)];
+            std::uint8_t* mask = level.mask.data() + static_cast<std::size_t>(y) * level.size.width;
+            for (int x = span.min.x; x < span.max.x; ++x) {
+                const Tap& column = columns[static_cast<std::size_t>(x - span.min.x)];
+                const float lower = coverAt(column.first, row.first) * (1.0f - column.share) +
+                                    coverAt(column.second, row.first) * column.share;
+                const float upper = coverAt(column.first, row.second) * (1.0f - column.share) +
+                                    coverAt(column.second, row.second) * column.share;
+                const float source = (lower * (1.0f - row.share) + upper * row.share) * strength;
+                if (source > 0.0f) {
+                    const float blended = source * 255.0f + static_cast<float>(mask[x]) * (1.0f - source);
+                    mask[x] = static_cast<std::uint8_t>(std::min(blended + 0.5f, 255.0f));
+                }
+            }
+        }
+        Span& changed = level.changed;
+        changed = changed.IsEmpty() ? span : Span{glm::min(changed.min, span.min), glm::max(changed.max, span.max)};
+    }
+}
+
+Bitmap MaskedTexture::ReadPixels() const {
+    ApplyPending();
+    Bitmap picture = Colour().front();
+    const Level& level = _levels.front();
+    for (std::size_t pixel = 0; pixel < level.mask.size(); ++pixel) {
+        picture.Pixels()[pixel].a = level.mask[pixel];
+    }
+    return picture;
+}
+
+void MaskedTexture::Bind(bool repeats) const {
+    ApplyPending();
+    Texture::Bind(repeats);
+    for (std::size_t index = 0; index < _levels.size(); ++index) {
+        Level& level = _levels[index];
+        if (level.changed.IsEmpty()) {
+            continue;
+        }
+        const Span span = std::exchange(level.changed, {});
+        const glm::ivec2 size = span.max - span.min;
+        const Bitmap& colour = Colour().at(index);
+        std::vector<Pixel> patch;
+        patch.reserve(static_cast<std::size_t>(size.x) * size.y);
+        for (int y = span.min.y; y < span.max.y; ++y) {
+            for (int x = span.min.x; x < span.max.x; ++x) {
+                patch.push_back(colour.At(x, y));
+                patch.back().a = level.mask[static_cast<std::size_t>(y) * level.size.width + x];
+            }
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), span.min.x, span.min.y, size.x, size.y, GL_RGBA,
+                        GL_UNSIGNED_BYTE, patch.data());
+    }
+}
+
+void MaskedTexture::Upload() const {
+    const std::vector<Bitmap>& colour = Colour();
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(_levels.size()), GL_RGBA8, Width(), Height());
+    for (std::size_t index = 0; index < _levels.size(); ++index) {
+        Level& level = _levels[index];
+        Bitmap picture = colour.at(index);
+        for (std::size_t pixel = 0; pixel < level.mask.size(); ++pixel) {
+            picture.Pixels()[pixel].a = level.mask[pixel];
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), 0, 0, picture.Width(), picture.Height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, picture.Pixels().data());
+        level.changed = {};
+    }
+}
+
+const std::vector<Bitmap>& MaskedTexture::Colour() const {
+    if (_making.valid()) {
+        _colour = _making.get();
+        const bool fits =
+            _colour.size() == _levels.size() && std::ranges::equal(_colour, _levels, {}, &Bitmap::Size, &Level::size);
+        if (!fits) {
+            throw ArgumentOutOfRangeError("colour");
+        }
+    }
+    return _colour;
+}
+
+void MaskedTexture::MarkAllChanged() {
+    for (Level& level : _levels) {
+        level.changed = {{0, 0}, {level.size.width, level.size.height}};
+    }
+    MarkChanged();
+}
+
+}  // namespace engine

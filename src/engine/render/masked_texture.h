@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <future>
+#include <optional>
+#include <vector>
+
+#include "engine/math/rect.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// A picture with mip maps whose colour is given, and whose alpha is a mask that stamps paint, on the processor and in
+/// every level alike, so that a shader reads the picture and the mask over it in one go. Stamps are laid into the mask
+/// when it is next drawn or read, and the device is then handed only the rectangles that changed: a frame costs it one
+/// patch a level however many stamps it took, and a run that draws nothing pays for none. Whoever paints owns it;
+/// materials share it to show it.
+class MaskedTexture final : public Texture {
+public:
+    /// `colour` gives the picture and each mip map, each half the one before, as `Texture::FromLevels` takes them; it
+    /// may still be made on another thread, and is waited for only when the texture is drawn or read. Their alpha is
+    /// not used: the mask starts empty.
+    MaskedTexture(PixelSize size, std::future<std::vector<Bitmap>> colour);
+
+    /// Empties the mask.
+    void Clear();
+    /// Blends the cover of `brush`, times the alpha of `color`, over `area` of the mask, which is in pixels from the
+    /// bottom left of the largest level; each level takes it at its own size, sampled as a device samples it.
+    void Stamp(const Rect& area, const Texture& brush, Color color = kWhite);
+    /// The largest level, with the mask as its alpha.
+    Bitmap ReadPixels() const override;
+    void Bind(bool repeats = false) const override;
+
+private:
+    /// Pixel bounds from `min` up to but not including `max`.
+    struct Span {
+        glm::ivec2 min{0};
+        glm::ivec2 max{0};
+        bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    };
+    struct Pending {
+        Rect area;
+        float alpha = 1.0f;
+    };
+    struct Level {
+        PixelSize size;
+        std::vector<std::uint8_t> mask;
+        /// What changed since the device was last handed the level.
+        Span changed;
+    };
+
+    void Upload() const override;
+    /// The colour levels, once they have been made.
+    const std::vector<Bitmap>& Colour() const;
+    /// Lays the stamps that wait into the mask.
+    void ApplyPending() const;
+    void Apply(const Pending& stamp) const;
+    void MarkAllChanged();
+
+    mutable std::future<std::vector<Bitmap>> _making;
+    mutable std::vector<Bitmap> _colour;
+    mutable std::vector<Level> _levels;
+    /// So many stamps wait at most.
+    static constexpr std::size_t kMostPending = 4096;
+    mutable std::vector<Pending> _pending;
+    /// The pictures of the brush that the stamps take, its own and its mip maps; and which brush they are.
+    std::vector<Bitmap> _brush;
+    std::optional<std::pair<const Texture*, std::uint64_t>> _brushShown;
+};
+
+}  // namespace engine
