@@ -72,7 +72,7 @@ void MaskedTexture::Stamp(const Rect& area, const Texture& brush, Color color) {
     const std::pair shown{&brush, brush.Shown()};
     if (_brushShown != shown) {
         ApplyPending();
-        _brush = brush.LevelsReader()();
+        _brush = *brush.LevelsReader()();
         _brushShown = shown;
     }
     _pending.push_back({area, color.a});
@@ -140,12 +140,7 @@ void MaskedTexture::Apply(const Pending& stamp) const {
 
 Bitmap MaskedTexture::ReadPixels() const {
     ApplyPending();
-    Bitmap picture = Colour().front();
-    const Level& level = _levels.front();
-    for (std::size_t pixel = 0; pixel < level.mask.size(); ++pixel) {
-        picture.Pixels()[pixel].a = level.mask[pixel];
-    }
-    return picture;
+    return Picture(0);
 }
 
 void MaskedTexture::Bind(bool repeats) const {
@@ -158,7 +153,7 @@ void MaskedTexture::Bind(bool repeats) const {
         }
         const Span span = std::exchange(level.changed, {});
         const glm::ivec2 size = span.max - span.min;
-        const Bitmap& colour = Colour().at(index);
+        const Colour& colour = Colours().at(index);
         std::vector<Pixel> patch;
         patch.reserve(static_cast<std::size_t>(size.x) * size.y);
         for (int y = span.min.y; y < span.max.y; ++y) {
@@ -173,30 +168,70 @@ void MaskedTexture::Bind(bool repeats) const {
 }
 
 void MaskedTexture::Upload() const {
-    const std::vector<Bitmap>& colour = Colour();
     glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(_levels.size()), GL_RGBA8, Width(), Height());
     for (std::size_t index = 0; index < _levels.size(); ++index) {
-        Level& level = _levels[index];
-        Bitmap picture = colour.at(index);
-        for (std::size_t pixel = 0; pixel < level.mask.size(); ++pixel) {
-            picture.Pixels()[pixel].a = level.mask[pixel];
-        }
+        const Bitmap picture = Picture(index);
         glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), 0, 0, picture.Width(), picture.Height(), GL_RGBA,
                         GL_UNSIGNED_BYTE, picture.Pixels().data());
-        level.changed = {};
+        _levels[index].changed = {};
     }
 }
 
-const std::vector<Bitmap>& MaskedTexture::Colour() const {
-    if (_making.valid()) {
-        _colour = _making.get();
-        const bool fits =
-            _colour.size() == _levels.size() && std::ranges::equal(_colour, _levels, {}, &Bitmap::Size, &Level::size);
-        if (!fits) {
-            throw ArgumentOutOfRangeError("colour");
-        }
+Bitmap MaskedTexture::Picture(std::size_t index) const {
+    const Colour& colour = Colours().at(index);
+    const Level& level = _levels.at(index);
+    Bitmap picture(level.size);
+    const std::span<Pixel> pixels = picture.Pixels();
+    std::ranges::fill(pixels, colour.outside);
+    const glm::ivec2 inside = colour.inside.max - colour.inside.min;
+    for (int y = 0; y < inside.y; ++y) {
+        std::ranges::copy(colour.picture.Pixels().subspan(static_cast<std::size_t>(y) * inside.x, inside.x),
+                          &picture.At(colour.inside.min.x, colour.inside.min.y + y));
     }
-    return _colour;
+    for (std::size_t pixel = 0; pixel < pixels.size(); ++pixel) {
+        pixels[pixel].a = level.mask[pixel];
+    }
+    return picture;
+}
+
+const std::vector<MaskedTexture::Colour>& MaskedTexture::Colours() const {
+    if (!_making.valid()) {
+        return _colours;
+    }
+    std::vector<Bitmap> levels = _making.get();
+    const bool fits =
+        levels.size() == _levels.size() && std::ranges::equal(levels, _levels, {}, &Bitmap::Size, &Level::size);
+    if (!fits) {
+        throw ArgumentOutOfRangeError("colour");
+    }
+    // Most of a layer's change is none at all, so only the part that differs is kept.
+    for (Bitmap& level : levels) {
+        const Pixel outside{level.At(0, 0).r, level.At(0, 0).g, level.At(0, 0).b, 0};
+        Span inside{{level.Width(), level.Height()}, {0, 0}};
+        for (int y = 0; y < level.Height(); ++y) {
+            for (int x = 0; x < level.Width(); ++x) {
+                const Pixel& pixel = level.At(x, y);
+                if (pixel.r != outside.r || pixel.g != outside.g || pixel.b != outside.b) {
+                    inside = {glm::min(inside.min, glm::ivec2(x, y)), glm::max(inside.max, glm::ivec2(x + 1, y + 1))};
+                }
+            }
+        }
+        Colour& colour = _colours.emplace_back(outside, inside.IsEmpty() ? Span{} : inside, Bitmap());
+        if (!colour.inside.IsEmpty()) {
+            const glm::ivec2 size = colour.inside.max - colour.inside.min;
+            colour.picture = Bitmap({size.x, size.y});
+            for (int y = 0; y < size.y; ++y) {
+                std::copy_n(&level.At(colour.inside.min.x, colour.inside.min.y + y), size.x, &colour.picture.At(0, y));
+            }
+        }
+        level = Bitmap();
+    }
+    return _colours;
+}
+
+Pixel MaskedTexture::Colour::At(int x, int y) const {
+    const bool isInside = x >= inside.min.x && x < inside.max.x && y >= inside.min.y && y < inside.max.y;
+    return isInside ? picture.At(x - inside.min.x, y - inside.min.y) : outside;
 }
 
 void MaskedTexture::MarkAllChanged() {

@@ -50,15 +50,25 @@ private:
     };
 
     void Upload() const override;
+    /// A colour level, kept as the rectangle of it that differs from the colour at its corner, which fills the rest.
+    struct Colour {
+        Pixel outside{};
+        Span inside;
+        Bitmap picture;
+        Pixel At(int x, int y) const;
+    };
+
     /// The colour levels, once they have been made.
-    const std::vector<Bitmap>& Colour() const;
+    const std::vector<Colour>& Colours() const;
+    /// The whole of a level, its mask for alpha.
+    Bitmap Picture(std::size_t level) const;
     /// Lays the stamps that wait into the mask.
     void ApplyPending() const;
     void Apply(const Pending& stamp) const;
     void MarkAllChanged();
 
     mutable std::future<std::vector<Bitmap>> _making;
-    mutable std::vector<Bitmap> _colour;
+    mutable std::vector<Colour> _colours;
     mutable std::vector<Level> _levels;
     /// So many stamps wait at most.
     static constexpr std::size_t kMostPending = 4096;

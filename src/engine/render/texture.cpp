@@ -109,21 +109,25 @@ Bitmap Texture::ReadPixels() const {
     return *std::move(pixels);
 }
 
-std::function<std::vector<Bitmap>()> Texture::LevelsReader() const {
+Texture::LevelsReading Texture::LevelsReader() const {
+    using Pictures = std::shared_ptr<const std::vector<Bitmap>>;
     TakeMadeLevels();
     if (_levels) {
-        return [levels = _levels] { return levels->pictures; };
+        return [levels = _levels] { return Pictures(levels, &levels->pictures); };
     }
     if (_pixels) {
-        return [pixels = *_pixels, hasMipMaps = _hasMipMaps] { return Prepare(pixels, hasMipMaps).pictures; };
+        return [pixels = *_pixels, hasMipMaps = _hasMipMaps] {
+            return std::make_shared<const std::vector<Bitmap>>(Prepare(pixels, hasMipMaps).pictures);
+        };
     }
     if (_prefetched.valid()) {
-        // What is being decoded for the device serves here too.
+        // What is being decoded for the device serves here too, and is shared rather than copied.
         return [prefetched = _prefetched, path = _assetPath] {
-            if (prefetched.get().pictures.empty()) {
+            const auto kept = std::make_shared<const std::shared_future<Levels>>(prefetched);
+            if (kept->get().pictures.empty()) {
                 throw AssetError(path, kBrokenPicture);
             }
-            return prefetched.get().pictures;
+            return Pictures(kept, &kept->get().pictures);
         };
     }
     return [path = _assetPath, bytes = Assets::ReadBytes(_assetPath), hasMipMaps = _hasMipMaps] {
@@ -131,7 +135,7 @@ std::function<std::vector<Bitmap>()> Texture::LevelsReader() const {
         if (!pixels) {
             throw AssetError(path, kBrokenPicture);
         }
-        return Prepare(*std::move(pixels), hasMipMaps).pictures;
+        return std::make_shared<const std::vector<Bitmap>>(Prepare(*std::move(pixels), hasMipMaps).pictures);
     };
 }
 

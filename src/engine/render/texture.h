@@ -45,9 +45,11 @@ public:
     int Height() const { return _size.height; }
 
     virtual Bitmap ReadPixels() const;
-    /// Reads the file now, and gives back what decodes it into the picture as the device takes it, premultiplied and
-    /// followed by its mip maps; that may run on another thread while the texture is drawn.
-    std::function<std::vector<Bitmap>()> LevelsReader() const;
+    /// The picture as the device takes it, premultiplied and followed by its mip maps, shared with whoever else holds
+    /// them.
+    using LevelsReading = std::function<std::shared_ptr<const std::vector<Bitmap>>()>;
+    /// Reads the file now, and gives back what decodes it; that may run on another thread while the texture is drawn.
+    LevelsReading LevelsReader() const;
     /// Replaces all pixels, and the size with them. Only for plain textures.
     void Replace(Bitmap pixels);
     /// Starts decoding the file, and making its mip maps, on another thread, so that the first frame that shows the

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <future>
+#include <optional>
 
 #include "engine/render/render_texture.h"
 #include "support/drawing_test.h"
@@ -11,12 +12,15 @@ namespace {
 
 class MaskedTextures : public test::DrawingTest {
 protected:
-    /// A picture of `side` pixels and its mip maps, all of `colour`.
-    static std::future<std::vector<Bitmap>> Levels(int side, Pixel colour) {
+    /// A picture of `side` pixels and its mip maps, all of `colour` but for `spot` at (5, 6) of the largest.
+    static std::future<std::vector<Bitmap>> Levels(int side, Pixel colour, std::optional<Pixel> spot = {}) {
         std::vector<Bitmap> levels;
         for (; side >= 1; side /= 2) {
             Bitmap& level = levels.emplace_back(PixelSize{side, side});
             std::ranges::fill(level.Pixels(), colour);
+        }
+        if (spot) {
+            levels.front().At(5, 6) = *spot;
         }
         std::promise<std::vector<Bitmap>> made;
         made.set_value(std::move(levels));
@@ -33,7 +37,8 @@ protected:
 
 TEST_F(MaskedTextures, AStampChangesTheAlphaAloneInEveryLevelAndTheDeviceGetsEachChange) {
     constexpr Pixel kColour{40, 200, 90, 0};
-    MaskedTexture masked({8, 8}, Levels(8, kColour));
+    constexpr Pixel kSpot{10, 20, 30, 0};
+    MaskedTexture masked({8, 8}, Levels(8, kColour, kSpot));
     masked.Stamp({{0, 0}, {4, 8}}, *Texture::White());
     EXPECT_EQ(Seen(masked, 8).At(1, 1), (Pixel{40, 200, 90, 255}));
     EXPECT_EQ(Seen(masked, 8).At(6, 1), kColour);
@@ -44,6 +49,10 @@ TEST_F(MaskedTextures, AStampChangesTheAlphaAloneInEveryLevelAndTheDeviceGetsEac
     masked.Stamp({{4, 0}, {8, 8}}, *Texture::White(), kWhite.WithAlpha(0.5f));
     EXPECT_EQ(Seen(masked, 8).At(6, 1).a, 128);
     EXPECT_EQ(Seen(masked, 2).At(1, 0).a, 128);
+    // Read back with straight alpha: the spot's own colour, where the rest is the picture's.
+    EXPECT_EQ(Seen(masked, 8).At(5, 6).a, 128);
+    EXPECT_LT(Seen(masked, 8).At(5, 6).g, 50);
+    EXPECT_EQ(masked.ReadPixels().At(5, 6), (Pixel{10, 20, 30, 128}));
     EXPECT_EQ(masked.ReadPixels().At(6, 1), (Pixel{40, 200, 90, 128}));
 
     masked.Clear();

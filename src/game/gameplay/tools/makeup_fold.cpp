@@ -14,9 +14,6 @@ constexpr std::size_t kLipstick = 2;
 /// A layer of another size than its face, texel by nearest texel of its picture at each of the face's levels. Art is
 /// made at the face's size, and only then does the face look as before.
 MakeupFold::Levels Fitted(const MakeupFold::Levels& layer, const MakeupFold::Levels& face) {
-    if (layer.size() == face.size() && layer.front().Size() == face.front().Size()) {
-        return layer;
-    }
     MakeupFold::Levels fitted;
     const engine::Bitmap& picture = layer.front();
     for (const engine::Bitmap& level : face) {
@@ -41,8 +38,8 @@ MakeupFold MakeupFold::Make(const Look& look) {
         // The face's own picture will do; its alpha is 1, as no lipstick shows.
         return {look.face, nullptr};
     }
-    LevelsReader face = look.face->LevelsReader();
-    std::array<LevelsReader, 3> layers;
+    engine::Texture::LevelsReading face = look.face->LevelsReader();
+    std::array<engine::Texture::LevelsReading, 3> layers;
     for (std::size_t index = 0; index < layers.size(); ++index) {
         if (look.isWhole.at(index) || look.active == static_cast<int>(index) + 1) {
             layers.at(index) = look.layers.at(index)->LevelsReader();
@@ -57,13 +54,15 @@ MakeupFold MakeupFold::Make(const Look& look) {
     std::thread([face = std::move(face), layers = std::move(layers), isWhole = look.isWhole, active = look.active,
                  faceLevels = std::move(faceLevels), paintLevels = std::move(paintLevels)]() mutable {
         try {
-            std::array<Levels, 3> layerLevels;
+            std::array<std::shared_ptr<const Levels>, 3> read;
+            std::array<const Levels*, 3> layerLevels{};
             for (std::size_t index = 0; index < layers.size(); ++index) {
                 if (layers.at(index)) {
-                    layerLevels.at(index) = layers.at(index)();
+                    read.at(index) = layers.at(index)();
+                    layerLevels.at(index) = read.at(index).get();
                 }
             }
-            auto [laidFace, laidPaint] = Lay(face(), layerLevels, isWhole, active);
+            auto [laidFace, laidPaint] = Lay(*face(), layerLevels, isWhole, active);
             paintLevels.set_value(std::move(laidPaint));
             faceLevels.set_value(std::move(laidFace));
         } catch (...) {
@@ -76,12 +75,16 @@ MakeupFold MakeupFold::Make(const Look& look) {
             look.active == 0 ? nullptr : std::make_shared<engine::MaskedTexture>(size, std::move(laidPaint))};
 }
 
-std::array<MakeupFold::Levels, 2> MakeupFold::Lay(const Levels& face, const std::array<Levels, 3>& givenLayers,
+std::array<MakeupFold::Levels, 2> MakeupFold::Lay(const Levels& face, const std::array<const Levels*, 3>& givenLayers,
                                                   std::array<bool, 3> isWhole, int active) {
-    std::array<Levels, 3> layers;
+    // Each layer that shows, fitted to the face where it is of another size.
+    std::array<Levels, 3> fitted;
+    std::array<const Levels*, 3> layers{};
     for (std::size_t index = 0; index < layers.size(); ++index) {
-        if (isWhole.at(index) || active == static_cast<int>(index) + 1) {
-            layers.at(index) = Fitted(givenLayers.at(index), face);
+        const Levels* given = givenLayers.at(index);
+        if ((isWhole.at(index) || active == static_cast<int>(index) + 1) && given != nullptr) {
+            const bool fits = given->size() == face.size() && given->front().Size() == face.front().Size();
+            layers.at(index) = fits ? given : &(fitted.at(index) = Fitted(*given, face));
         }
     }
     std::array<Levels, 2> laid;
@@ -97,10 +100,10 @@ std::array<MakeupFold::Levels, 2> MakeupFold::Lay(const Levels& face, const std:
             float lipstick = 0.0f;
             for (std::size_t index = 0; index < layers.size(); ++index) {
                 const bool isActive = active == static_cast<int>(index) + 1;
-                if (!isWhole.at(index) && !isActive) {
+                if (layers.at(index) == nullptr) {
                     continue;
                 }
-                const glm::vec4 texel = glm::vec4(layers.at(index).at(level).Pixels()[pixel]) / 255.0f;
+                const glm::vec4 texel = glm::vec4(layers.at(index)->at(level).Pixels()[pixel]) / 255.0f;
                 if (isActive) {
                     // Over what lies below, the painted share p of this layer adds p times this, and what lies
                     // above thins that as it thins all below it.

@@ -21,7 +21,6 @@ namespace game {
 class MakeupFold {
 public:
     using Levels = std::vector<engine::Bitmap>;
-    using LevelsReader = std::function<Levels()>;
 
     /// What the face shows: the layers in their order, each whole, or through the mask if it is `active` (1 to 3; 0
     /// for none).
@@ -43,7 +42,7 @@ public:
     static MakeupFold Make(const Look& look);
     /// The levels of `face` with the whole layers over them, and what the active layer adds at full paint, with an
     /// empty mask.
-    static std::array<Levels, 2> Lay(const Levels& face, const std::array<Levels, 3>& layers,
+    static std::array<Levels, 2> Lay(const Levels& face, const std::array<const Levels*, 3>& layers,
                                      std::array<bool, 3> isWhole, int active);
 
     /// Colour: the face with its whole layers; alpha: 1 less the lipstick's cover, which its highlight follows, and

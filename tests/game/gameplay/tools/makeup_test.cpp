@@ -154,7 +154,7 @@ TEST(MakeupFold, TheLaidFaceShowsWhatTheLayersShowedInEachLevelAndOrderOfPaintin
         smaller.Pixels()[0] = texels[1].at(picture);
         pictures.at(picture) = {level, smaller};
     }
-    const std::array layers{pictures[1], pictures[2], pictures[3]};
+    const std::array<const MakeupFold::Levels*, 3> layers{&pictures[1], &pictures[2], &pictures[3]};
 
     struct Case {
         std::array<bool, 3> isWhole;
