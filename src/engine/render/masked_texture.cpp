@@ -48,6 +48,9 @@ int FirstCentreFrom(float edge) {
     return static_cast<int>(std::ceil(edge - 0.5f));
 }
 
+/// Those that changed since the last frame handed them over; on the main thread, as all drawing is.
+std::vector<const MaskedTexture*> changedTextures;
+
 }  // namespace
 
 MaskedTexture::MaskedTexture(PixelSize size, std::future<std::vector<Bitmap>> colour)
@@ -57,6 +60,27 @@ MaskedTexture::MaskedTexture(PixelSize size, std::future<std::vector<Bitmap>> co
         if (level.width == 1 && level.height == 1) {
             break;
         }
+    }
+}
+
+MaskedTexture::~MaskedTexture() {
+    std::erase(changedTextures, this);
+}
+
+void MaskedTexture::HandOverChanges() {
+    for (const MaskedTexture* texture : std::exchange(changedTextures, {})) {
+        texture->_isListed = false;
+        // One that the device has never held is handed over whole when first drawn.
+        if (texture->IsOnDevice()) {
+            texture->Bind();
+        }
+    }
+}
+
+void MaskedTexture::MarkShownChanged() {
+    MarkChanged();
+    if (!std::exchange(_isListed, true)) {
+        changedTextures.push_back(this);
     }
 }
 
@@ -79,7 +103,7 @@ void MaskedTexture::Stamp(const Rect& area, const Texture& brush, Color color) {
     if (_pending.size() >= kMostPending) {
         ApplyPending();
     }
-    MarkChanged();
+    MarkShownChanged();
 }
 
 void MaskedTexture::ApplyPending() const {
@@ -144,8 +168,12 @@ Bitmap MaskedTexture::ReadPixels() const {
 }
 
 void MaskedTexture::Bind(bool repeats) const {
-    ApplyPending();
     Texture::Bind(repeats);
+    HandOver();
+}
+
+void MaskedTexture::HandOver() const {
+    ApplyPending();
     for (std::size_t index = 0; index < _levels.size(); ++index) {
         Level& level = _levels[index];
         if (level.changed.IsEmpty()) {
@@ -238,7 +266,7 @@ void MaskedTexture::MarkAllChanged() {
     for (Level& level : _levels) {
         level.changed = {{0, 0}, {level.size.width, level.size.height}};
     }
-    MarkChanged();
+    MarkShownChanged();
 }
 
 }  // namespace engine

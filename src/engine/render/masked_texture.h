@@ -21,6 +21,12 @@ public:
     /// may still be made on another thread, and is waited for only when the texture is drawn or read. Their alpha is
     /// not used: the mask starts empty.
     MaskedTexture(PixelSize size, std::future<std::vector<Bitmap>> colour);
+    MaskedTexture(const MaskedTexture&) = delete;
+    ~MaskedTexture() override;
+
+    /// Hands the device what changed of every one that it holds. A frame does so before it draws anything: a change
+    /// handed over once drawing has begun would make a software device finish all that it was given first.
+    static void HandOverChanges();
 
     /// Empties the mask.
     void Clear();
@@ -66,6 +72,10 @@ private:
     void ApplyPending() const;
     void Apply(const Pending& stamp) const;
     void MarkAllChanged();
+    /// For what it shows, and for the next frame to hand over.
+    void MarkShownChanged();
+    /// Lays the stamps that wait and hands each level's change to the device, whose bound texture this is.
+    void HandOver() const;
 
     mutable std::future<std::vector<Bitmap>> _making;
     mutable std::vector<Colour> _colours;
@@ -73,6 +83,7 @@ private:
     /// So many stamps wait at most.
     static constexpr std::size_t kMostPending = 4096;
     mutable std::vector<Pending> _pending;
+    mutable bool _isListed = false;
     /// The pictures of the brush that the stamps take, its own and its mip maps; and which brush they are.
     std::vector<Bitmap> _brush;
     std::optional<std::pair<const Texture*, std::uint64_t>> _brushShown;

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/fog.h"
 #include "engine/render/level_of_detail.h"
+#include "engine/render/masked_texture.h"
 #include "engine/render/overlay.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/render_texture.h"
@@ -33,6 +34,7 @@ void Rendering::AdvanceParticles() {
 }
 
 void Rendering::DrawCameras(Quality quality, bool isScreenHidden) {
+    MaskedTexture::HandOverChanges();
     for (const Camera* camera : cameras) {
         if (camera->TargetTexture()) {
             DrawIntoTarget(*camera);

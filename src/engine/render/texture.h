@@ -72,6 +72,7 @@ protected:
     explicit Texture(PixelSize size, bool hasMipMaps = false) : _size(size), _hasMipMaps(hasMipMaps) {}
 
     unsigned GlName() const;
+    bool IsOnDevice() const { return static_cast<bool>(_glTexture); }
     /// For what it shows.
     void MarkChanged() const { _edition.Renew(); }
     /// Makes it a picture of `levels`, as `FromLevels` does.
