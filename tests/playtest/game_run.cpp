@@ -103,7 +103,18 @@ void GameRun::VisitBackground(double seconds) {
 
 void GameRun::SaveScreenshot(const std::string& file) {
     DrawAndMeasure();
+    _shownUnderPicture = engine::Gpu::Current().ReadTarget();
     engine::ReplaceFile(std::filesystem::absolute(file), _application->TakePicture().EncodePng());
+}
+
+void GameRun::SaveFrame(const std::string& file) {
+    if (!_drawsEveryFrame) {
+        DrawAndMeasure();
+    }
+    // Read back rather than drawn again, since a second drawing would be another frame, to the figures and to the layer
+    // of what stands still.
+    const engine::Bitmap shown = _shownUnderPicture ? *_shownUnderPicture : engine::Gpu::Current().ReadTarget();
+    engine::ReplaceFile(std::filesystem::absolute(file), shown.EncodePng());
 }
 
 void GameRun::Close() {
@@ -112,6 +123,7 @@ void GameRun::Close() {
 }
 
 void GameRun::DrawAndMeasure() {
+    _shownUnderPicture.reset();
     engine::Gpu& gpu = engine::Gpu::Current();
     gpu.TakeCounts();
     const double milliseconds = MillisecondsOf([&] {

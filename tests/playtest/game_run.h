@@ -7,6 +7,7 @@
 
 #include "desktop/phone/phone.h"
 #include "engine/application/application.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/gpu/offscreen_context.h"
 #include "playtest/frame_statistics.h"
 #include "playtest/progress_watch.h"
@@ -41,7 +42,11 @@ public:
     void Await(const std::string& what, const std::function<bool()>& holds);
     void WatchProgress(bool lingers) { _watch.emplace(lingers); }
     void VisitBackground(double seconds);
+    /// Draws the screen again at its still quality, and writes that.
     void SaveScreenshot(const std::string& file);
+    /// Writes the screen as the window shows it after the last frame. Unless every frame is drawn, that frame is drawn
+    /// now, on its own.
+    void SaveFrame(const std::string& file);
     /// Quits as closing the window does.
     void Close();
 
@@ -56,6 +61,8 @@ private:
     /// The time that printing has taken in this frame, which is not the game's.
     double _reportingMs = 0.0;
     std::optional<std::string> _loggedException;
+    /// What the screen showed before a still picture was drawn over it, until a frame is drawn again.
+    std::optional<engine::Bitmap> _shownUnderPicture;
     engine::OffscreenContext _graphics;
     std::optional<engine::Application> _application;
     std::optional<desktop::Phone> _phone;

@@ -134,6 +134,7 @@ const std::map<std::string, Step (*)(Arguments&)> kParsers{
     {"monkey", [](Arguments& a) -> Step { return [s = a.Seconds()](Cast& c) { c.monkey.Rampage(s); }; }},
     {"background", [](Arguments& a) -> Step { return [s = a.Seconds()](Cast& c) { c.run.VisitBackground(s); }; }},
     {"shot", [](Arguments& a) -> Step { return [file = a.Rest()](Cast& c) { c.run.SaveScreenshot(file); }; }},
+    {"frame", [](Arguments& a) -> Step { return [file = a.Rest()](Cast& c) { c.run.SaveFrame(file); }; }},
     {"state", [](Arguments&) -> Step {
         return [](Cast& c) { Report(c.run.Seconds(), {{"state", DescribeState(c.run.Phone())}}); }; }},
     {"stats", [](Arguments&) -> Step {
