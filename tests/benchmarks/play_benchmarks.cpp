@@ -1,33 +1,13 @@
 #include <algorithm>
 #include <chrono>
 
-#include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
-
-#include "engine/core/files.h"
-#include "support/child_process.h"
-#include "support/temporary_folder.h"
+#include "benchmarks/runner_play.h"
 
 namespace {
 
 using Json = nlohmann::json;
 
-/// Plays a scenario in the runner, and gives the lines of its `stats` steps.
-std::vector<Json> Play(benchmark::State& state, const std::string& steps) {
-    const test::TemporaryFolder folder;
-    engine::ReplaceFile(folder.Path() / "scenario.txt", steps);
-    test::ChildProcess runner("playtest", {folder.Path() / "scenario.txt"});
-    std::vector<Json> lines;
-    while (const std::optional<std::string> line = runner.ReadLine()) {
-        if (line->find(R"("stats":{)") != std::string::npos) {
-            lines.push_back(Json::parse(*line));
-        }
-    }
-    if (runner.ExitStatus() != 0) {
-        state.SkipWithError("The scenario failed");
-    }
-    return lines;
-}
+using test::PlayInRunner;
 
 /// For each of several levels in turn: `before`, then `measured`. Its time is the worst `figure` of the latter.
 void WorstOfLevels(benchmark::State& state, const std::string& before, const std::string& measured,
@@ -38,7 +18,7 @@ void WorstOfLevels(benchmark::State& state, const std::string& before, const std
         steps += before + "stats\n" + measured + "stats\n";
     }
     for ([[maybe_unused]] auto iteration : state) {
-        const std::vector<Json> lines = Play(state, steps);
+        const std::vector<Json> lines = PlayInRunner(state, steps);
         double milliseconds = 0.0;
         for (std::size_t i = 1; i < lines.size(); i += 2) {
             milliseconds = std::max(milliseconds, lines[i]["stats"][figure].get<double>());
@@ -74,7 +54,7 @@ BENCHMARK(LongestFrameToTheNextClient)->Apply(PlayOnce);
 void RunnerPlaysTwentyLevels(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         const auto start = std::chrono::steady_clock::now();
-        const std::vector<Json> lines = Play(state, "play 20\nstats\n");
+        const std::vector<Json> lines = PlayInRunner(state, "play 20\nstats\n");
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         if (!lines.empty()) {
