@@ -15,7 +15,8 @@ using Json = nlohmann::json;
 constexpr std::string_view kToTheChair = "ads none\nplay 0\n";
 
 enum class Figure {
-    /// The drawing of the median frame: for a stretch in which one thing goes on.
+    /// The drawing of the median frame: for a stretch in which one thing goes on. There a frame's logic is about a
+    /// hundredth of its drawing; what is drawn into textures, such as a photo, is counted apart.
     MedianDrawing,
     /// The worst frame's logic, paint and drawing: for a short stretch, one frame of which does what is measured. A
     /// `stats` line gives each part's worst rather than each frame's whole, so these are added.
@@ -58,7 +59,10 @@ void PlayDrawn(benchmark::State& state, const Stretch& stretch) {
         }
         const Json& figures = lines.back()["stats"];
         state.SetIterationTime(Milliseconds(figures, stretch.figure) / 1000.0);
-        state.counters["frames"] = figures["frames"].get<double>();
+        // What the time leaves out or adds up, to show where a change went.
+        for (const char* figure : {"frames", "logicMsP50", "offscreenMsMax", "renderMsMax"}) {
+            state.counters[figure] = figures[figure].get<double>();
+        }
     }
 }
 
