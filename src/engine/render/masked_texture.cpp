@@ -1,7 +1,9 @@
 #include "engine/render/masked_texture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <ranges>
 
 #include <GLES3/gl3.h>
 
@@ -53,7 +55,7 @@ std::vector<const MaskedTexture*> changedTextures;
 
 }  // namespace
 
-MaskedTexture::MaskedTexture(PixelSize size, std::future<std::vector<Bitmap>> colour)
+MaskedTexture::MaskedTexture(PixelSize size, std::future<std::vector<Colour>> colour)
     : Texture(size, true), _making(std::move(colour)) {
     for (PixelSize level = size;; level = {std::max(level.width / 2, 1), std::max(level.height / 2, 1)}) {
         _levels.push_back({level, std::vector<std::uint8_t>(static_cast<std::size_t>(level.width) * level.height), {}});
@@ -172,6 +174,10 @@ void MaskedTexture::Bind(bool repeats) const {
     HandOver();
 }
 
+bool MaskedTexture::IsReadyForDevice() const {
+    return !_making.valid() || _making.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void MaskedTexture::HandOver() const {
     ApplyPending();
     for (std::size_t index = 0; index < _levels.size(); ++index) {
@@ -223,15 +229,27 @@ Bitmap MaskedTexture::Picture(std::size_t index) const {
 }
 
 const std::vector<MaskedTexture::Colour>& MaskedTexture::Colours() const {
-    if (!_making.valid()) {
-        return _colours;
+    if (_making.valid()) {
+        _colours = _making.get();
+        const bool fits =
+            _colours.size() == _levels.size() &&
+            std::ranges::all_of(std::views::iota(std::size_t{0}, _levels.size()), [&](std::size_t level) {
+                const Colour& colour = _colours[level];
+                const glm::ivec2 inside = colour.inside.max - colour.inside.min;
+                return colour.inside.IsEmpty() || (colour.inside.min.x >= 0 && colour.inside.min.y >= 0 &&
+                                                   colour.inside.max.x <= _levels[level].size.width &&
+                                                   colour.inside.max.y <= _levels[level].size.height &&
+                                                   colour.picture.Size() == PixelSize{inside.x, inside.y});
+            });
+        if (!fits) {
+            throw ArgumentOutOfRangeError("colour");
+        }
     }
-    std::vector<Bitmap> levels = _making.get();
-    const bool fits =
-        levels.size() == _levels.size() && std::ranges::equal(levels, _levels, {}, &Bitmap::Size, &Level::size);
-    if (!fits) {
-        throw ArgumentOutOfRangeError("colour");
-    }
+    return _colours;
+}
+
+std::vector<MaskedTexture::Colour> MaskedTexture::KeptColour(std::vector<Bitmap> levels) {
+    std::vector<Colour> colours;
     // Most of a layer's change is none at all, so only the part that differs is kept.
     for (Bitmap& level : levels) {
         const Pixel outside{level.At(0, 0).r, level.At(0, 0).g, level.At(0, 0).b, 0};
@@ -244,7 +262,7 @@ const std::vector<MaskedTexture::Colour>& MaskedTexture::Colours() const {
                 }
             }
         }
-        Colour& colour = _colours.emplace_back(outside, inside.IsEmpty() ? Span{} : inside, Bitmap());
+        Colour& colour = colours.emplace_back(outside, inside.IsEmpty() ? Span{} : inside, Bitmap());
         if (!colour.inside.IsEmpty()) {
             const glm::ivec2 size = colour.inside.max - colour.inside.min;
             colour.picture = Bitmap({size.x, size.y});
@@ -254,7 +272,7 @@ const std::vector<MaskedTexture::Colour>& MaskedTexture::Colours() const {
         }
         level = Bitmap();
     }
-    return _colours;
+    return colours;
 }
 
 Pixel MaskedTexture::Colour::At(int x, int y) const {

@@ -17,10 +17,27 @@ namespace engine {
 /// materials share it to show it.
 class MaskedTexture final : public Texture {
 public:
-    /// `colour` gives the picture and each mip map, each half the one before, as `Texture::FromLevels` takes them; it
-    /// may still be made on another thread, and is waited for only when the texture is drawn or read. Their alpha is
-    /// not used: the mask starts empty.
-    MaskedTexture(PixelSize size, std::future<std::vector<Bitmap>> colour);
+    /// Pixel bounds from `min` up to but not including `max`.
+    struct Span {
+        glm::ivec2 min{0};
+        glm::ivec2 max{0};
+        bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    };
+    /// A colour level, kept as the rectangle of it that differs from the colour at its corner, which fills the rest.
+    struct Colour {
+        Pixel outside{};
+        Span inside;
+        Bitmap picture;
+        Pixel At(int x, int y) const;
+    };
+
+    /// The colour of `levels` as the texture keeps it, alpha aside; on any thread, such as the one that made them.
+    static std::vector<Colour> KeptColour(std::vector<Bitmap> levels);
+
+    /// `colour` gives the picture and each mip map, each half the one before, as `Texture::FromLevels` takes them, kept
+    /// by `KeptColour`; it may still be made on another thread, and is waited for only when the texture is drawn or
+    /// read. The mask starts empty.
+    MaskedTexture(PixelSize size, std::future<std::vector<Colour>> colour);
     MaskedTexture(const MaskedTexture&) = delete;
     ~MaskedTexture() override;
 
@@ -36,14 +53,9 @@ public:
     /// The largest level, with the mask as its alpha.
     Bitmap ReadPixels() const override;
     void Bind(bool repeats = false) const override;
+    bool IsReadyForDevice() const override;
 
 private:
-    /// Pixel bounds from `min` up to but not including `max`.
-    struct Span {
-        glm::ivec2 min{0};
-        glm::ivec2 max{0};
-        bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
-    };
     struct Pending {
         Rect area;
         float alpha = 1.0f;
@@ -56,14 +68,6 @@ private:
     };
 
     void Upload() const override;
-    /// A colour level, kept as the rectangle of it that differs from the colour at its corner, which fills the rest.
-    struct Colour {
-        Pixel outside{};
-        Span inside;
-        Bitmap picture;
-        Pixel At(int x, int y) const;
-    };
-
     /// The colour levels, once they have been made.
     const std::vector<Colour>& Colours() const;
     /// The whole of a level, its mask for alpha.
@@ -77,7 +81,7 @@ private:
     /// Lays the stamps that wait and hands each level's change to the device, whose bound texture this is.
     void HandOver() const;
 
-    mutable std::future<std::vector<Bitmap>> _making;
+    mutable std::future<std::vector<Colour>> _making;
     mutable std::vector<Colour> _colours;
     mutable std::vector<Level> _levels;
     /// So many stamps wait at most.

@@ -35,6 +35,7 @@ void Rendering::AdvanceParticles() {
 
 void Rendering::DrawCameras(Quality quality, bool isScreenHidden) {
     MaskedTexture::HandOverChanges();
+    Texture::HandOverAhead();
     for (const Camera* camera : cameras) {
         if (camera->TargetTexture()) {
             DrawIntoTarget(*camera);

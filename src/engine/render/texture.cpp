@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::string_view kBrokenPicture = "not a PNG or JPEG picture, or a broken one";
 
+/// Those to be on the device before they are first drawn; on the main thread, as all drawing is.
+std::vector<std::weak_ptr<const Texture>> handedAhead;
+
 std::shared_ptr<Texture> LoadTexture(const std::string& path) {
     if (path.ends_with(".json")) {
         return Assets::Load<RenderTexture>(path);
@@ -66,15 +69,37 @@ std::shared_ptr<Texture> Texture::FromLevels(std::vector<Bitmap> levels) {
 std::shared_ptr<Texture> Texture::FromLevels(PixelSize size, std::future<std::vector<Bitmap>> levels) {
     auto texture = std::shared_ptr<Texture>(new Texture(size, true));
     texture->_isMadeOfLevels = true;
-    texture->_prefetched = std::async(std::launch::deferred, [levels = std::move(levels)]() mutable {
-                               return Levels{levels.get(), false};
-                           }).share();
+    texture->_madeLater = std::move(levels);
     return texture;
 }
 
 void Texture::TakeMadeLevels() const {
-    if (_isMadeOfLevels && _prefetched.valid()) {
-        _levels = std::make_shared<const Levels>(std::exchange(_prefetched, {}).get());
+    if (_madeLater.valid()) {
+        _levels = std::make_shared<const Levels>(Levels{_madeLater.get(), false});
+    }
+}
+
+bool Texture::IsReadyForDevice() const {
+    return !_madeLater.valid() || _madeLater.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Texture::HandToDeviceAhead(const std::shared_ptr<const Texture>& texture) {
+    if (texture && Gpu::Exists()) {
+        handedAhead.push_back(texture);
+    }
+}
+
+void Texture::HandOverAhead() {
+    // One a frame, so that no one frame takes the time of several.
+    std::erase_if(handedAhead, [](const std::weak_ptr<const Texture>& each) {
+        const std::shared_ptr<const Texture> texture = each.lock();
+        return !texture || texture->IsOnDevice();
+    });
+    const auto ready = std::ranges::find_if(
+        handedAhead, [](const std::weak_ptr<const Texture>& each) { return each.lock()->IsReadyForDevice(); });
+    if (ready != handedAhead.end()) {
+        ready->lock()->Bind();
+        handedAhead.erase(ready);
     }
 }
 

@@ -55,6 +55,11 @@ public:
     /// Starts decoding the file, and making its mip maps, on another thread, so that the first frame that shows the
     /// texture need not.
     void Prefetch() const;
+    /// Asks that a coming frame hand `texture` to the device once its levels are made, before anything draws it, so
+    /// that the first frame that shows it need not. Frames do so one texture at a time.
+    static void HandToDeviceAhead(const std::shared_ptr<const Texture>& texture);
+    /// Hands over the next of those, if it is ready. A frame calls it before it draws.
+    static void HandOverAhead();
     /// Gives the device's memory back. The next use uploads the texture again. Not for render textures, nor for one
     /// made of levels, which it leaves alone.
     void Unload() const;
@@ -73,6 +78,8 @@ protected:
 
     unsigned GlName() const;
     bool IsOnDevice() const { return static_cast<bool>(_glTexture); }
+    /// Whether what it shows is at hand, so that handing it to the device waits for nothing.
+    virtual bool IsReadyForDevice() const;
     /// For what it shows.
     void MarkChanged() const { _edition.Renew(); }
     /// Makes it a picture of `levels`, as `FromLevels` does.
@@ -113,6 +120,8 @@ private:
     bool _isMadeOfLevels = false;
     bool _hasMipMaps = false;
     mutable std::shared_future<Levels> _prefetched;
+    /// Of one made of levels that are still being made.
+    mutable std::future<std::vector<Bitmap>> _madeLater;
     mutable GlObject _glTexture;
     mutable bool _isOpaque = false;
     mutable std::optional<bool> _repeats;

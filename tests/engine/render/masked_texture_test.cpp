@@ -13,7 +13,8 @@ namespace {
 class MaskedTextures : public test::DrawingTest {
 protected:
     /// A picture of `side` pixels and its mip maps, all of `colour` but for `spot` at (5, 6) of the largest.
-    static std::future<std::vector<Bitmap>> Levels(int side, Pixel colour, std::optional<Pixel> spot = {}) {
+    static std::future<std::vector<MaskedTexture::Colour>> Levels(int side, Pixel colour,
+                                                                  std::optional<Pixel> spot = {}) {
         std::vector<Bitmap> levels;
         for (; side >= 1; side /= 2) {
             Bitmap& level = levels.emplace_back(PixelSize{side, side});
@@ -22,8 +23,8 @@ protected:
         if (spot) {
             levels.front().At(5, 6) = *spot;
         }
-        std::promise<std::vector<Bitmap>> made;
-        made.set_value(std::move(levels));
+        std::promise<std::vector<MaskedTexture::Colour>> made;
+        made.set_value(MaskedTexture::KeptColour(std::move(levels)));
         return made.get_future();
     }
 

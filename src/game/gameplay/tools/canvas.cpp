@@ -27,8 +27,8 @@ const std::shared_ptr<engine::MaskedTexture>& Canvas::Texture() {
     if (!canvasTexture) {
         MyDebug::Log("[Canvas] Creating canvas texture");
         constexpr engine::PixelSize kSize{Resolution, Resolution};
-        std::promise<std::vector<engine::Bitmap>> clear;
-        clear.set_value(ClearLevels(kSize));
+        std::promise<std::vector<engine::MaskedTexture::Colour>> clear;
+        clear.set_value(engine::MaskedTexture::KeptColour(ClearLevels(kSize)));
         canvasTexture = std::make_shared<engine::MaskedTexture>(kSize, clear.get_future());
     }
     return canvasTexture;

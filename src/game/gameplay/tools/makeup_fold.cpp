@@ -46,9 +46,9 @@ MakeupFold MakeupFold::Make(const Look& look) {
         }
     }
     std::promise<Levels> faceLevels;
-    std::promise<Levels> paintLevels;
+    std::promise<std::vector<engine::MaskedTexture::Colour>> paintLevels;
     std::future<Levels> laidFace = faceLevels.get_future();
-    std::future<Levels> laidPaint = paintLevels.get_future();
+    std::future<std::vector<engine::MaskedTexture::Colour>> laidPaint = paintLevels.get_future();
     // Only readers go to the other thread, so that no texture can end there, away from the graphics context. It is let
     // go of, so that a look given up before it is laid costs the frame that drops it no wait.
     std::thread([face = std::move(face), layers = std::move(layers), isWhole = look.isWhole, active = look.active,
@@ -62,9 +62,9 @@ MakeupFold MakeupFold::Make(const Look& look) {
                     layerLevels.at(index) = read.at(index).get();
                 }
             }
-            auto [laidFace, laidPaint] = Lay(*face(), layerLevels, isWhole, active);
-            paintLevels.set_value(std::move(laidPaint));
-            faceLevels.set_value(std::move(laidFace));
+            auto [faceLaid, paintLaid] = Lay(*face(), layerLevels, isWhole, active);
+            paintLevels.set_value(engine::MaskedTexture::KeptColour(std::move(paintLaid)));
+            faceLevels.set_value(std::move(faceLaid));
         } catch (...) {
             paintLevels.set_exception(std::current_exception());
             faceLevels.set_exception(std::current_exception());

@@ -89,7 +89,9 @@ void MakeupLayerController::Prepare(const MakeupFold::Look& look) {
     const bool isKnown =
         look == _shown || std::ranges::any_of(_prepared, [&](const auto& made) { return made.first == look; });
     if (!isKnown && look.face) {
-        _prepared.emplace_back(look, MakeupFold::Make(look));
+        const MakeupFold& fold = _prepared.emplace_back(look, MakeupFold::Make(look)).second;
+        engine::Texture::HandToDeviceAhead(fold.face);
+        engine::Texture::HandToDeviceAhead(fold.paint);
     }
 }
 
