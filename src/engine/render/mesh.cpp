@@ -20,6 +20,11 @@ constexpr std::size_t kClusteredSkinTriangles = 512;
 constexpr std::size_t kClusteredStillTriangles = 1024;
 constexpr std::size_t kStillClusterTriangles = 512;
 
+// The numbers that a digest reads lie side by side, with no padding between them whose bytes could be anything.
+static_assert(sizeof(PackedVertex) == 3 * 4 + 4 * 2 + 4 * 2 + 2 * 4);
+static_assert(sizeof(PackedJointWeights) == 4 + 4 * 2);
+static_assert(sizeof(MorphTarget::Shift) == 4 + 2 * 3 * 4);
+
 /// How far a vertex that the morph targets move may go, at weights from 0 to 1 in any mix.
 struct MorphedVertex {
     std::size_t vertex = 0;
@@ -108,6 +113,11 @@ void Mesh::Pack() const {
 void Mesh::LetGoUntilUsed(std::string source, std::function<MeshData()> readAgain) {
     _source = std::move(source);
     _readAgain = std::move(readAgain);
+    _numbersDigest = DigestOfNumbers();
+    LetGo();
+}
+
+void Mesh::LetGo() const {
     _vertices = std::vector<PackedVertex>();
     _shortIndices = std::vector<std::uint16_t>();
     _data.geometry.indices = std::vector<std::uint32_t>();
@@ -117,26 +127,46 @@ void Mesh::LetGoUntilUsed(std::string source, std::function<MeshData()> readAgai
     }
 }
 
+Sha256::Value Mesh::DigestOfNumbers() const {
+    // Each list's length goes before it, so that numbers moved from the end of one to the start of the next tell.
+    Sha256 digest;
+    const auto add = [&]<class Item>(const std::vector<Item>& items) {
+        const std::uint64_t size = items.size();
+        digest.Add(std::as_bytes(std::span(&size, 1))).Add(std::as_bytes(std::span(items)));
+    };
+    add(_vertices);
+    add(_shortIndices);
+    add(_data.geometry.indices);
+    add(_skin);
+    for (const MorphTarget& target : _data.morphTargets) {
+        add(target.shifts);
+    }
+    return digest.Finish();
+}
+
 void Mesh::TakeAgain() const {
     MeshData data = _readAgain();
-    const bool isSame = std::ranges::equal(data.parts, _data.parts,
-                                           [](const MeshPart& a, const MeshPart& b) {
-                                               return a.firstVertex == b.firstVertex &&
-                                                      a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex &&
-                                                      a.indexCount == b.indexCount;
-                                           }) &&
-                        std::ranges::equal(data.morphTargets, _morphNames, {}, &MorphTarget::name) &&
-                        data.jointWeights.empty() != _hasSkin;
-    if (!isSame) {
-        throw AssetError(_source, "a mesh is not what it was when it was first read");
+    const AssetError changed(_source, "the file has changed since it was first read");
+    // What callers may hold, the parts and the morph targets, stays where it is, so the new reading must have as many.
+    const bool fits = std::ranges::equal(data.parts, _data.parts,
+                                         [](const MeshPart& a, const MeshPart& b) {
+                                             return a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount &&
+                                                    a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+                                         }) &&
+                      std::ranges::equal(data.morphTargets, _morphNames, {}, &MorphTarget::name);
+    if (!fits) {
+        throw changed;
     }
-    // What callers may hold, the parts and the morph targets, stays where it is.
     _data.geometry = std::move(data.geometry);
     _data.jointWeights = std::move(data.jointWeights);
     for (std::size_t i = 0; i < _data.morphTargets.size(); ++i) {
         _data.morphTargets[i].shifts = std::move(data.morphTargets[i].shifts);
     }
     Pack();
+    if (DigestOfNumbers() != _numbersDigest) {
+        LetGo();
+        throw changed;
+    }
 }
 
 void Mesh::IncludeInBounds(std::size_t vertex, Vector3 position) {

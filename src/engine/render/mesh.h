@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/sha256.h"
 #include "engine/render/bounds.h"
 #include "engine/render/gpu/data_texture.h"
 #include "engine/render/gpu/geometry_buffer.h"
@@ -103,7 +104,10 @@ public:
     /// Lets go of the vertices, indices, skin and morph shifts, which `readAgain` gives back the first time that any of
     /// them is asked for, from any thread. What is known of the mesh without them stays: its parts, bounds, counts and
     /// the names of its morph targets. A mesh that a file holds needs them only once something shows it.
-    /// `source` names where it comes from in errors.
+    /// `source` names where it comes from in errors. What comes back must be what was let go of, to the last byte,
+    /// which a digest kept of it tells: else it is an `AssetError` that says that the source has changed, and the mesh
+    /// stays without its numbers. A mesh that differed in any number could lead its clusters and buffers outside their
+    /// arrays.
     void LetGoUntilUsed(std::string source, std::function<MeshData()> readAgain);
 
     std::span<const PackedVertex> Vertices() const {
@@ -160,6 +164,10 @@ private:
         }
     }
     void TakeAgain() const;
+    /// Empties what `LetGoUntilUsed` lets go of.
+    void LetGo() const;
+    /// Of what `LetGoUntilUsed` lets go of, packed.
+    Sha256::Value DigestOfNumbers() const;
     void IncludeInBounds(std::size_t vertex, Vector3 position);
     void MakeClusters() const;
     /// Appends the clusters of one part, and their indices.
@@ -177,6 +185,7 @@ private:
     bool _hasSkin = false;
     std::string _source;
     std::function<MeshData()> _readAgain;
+    Sha256::Value _numbersDigest{};
     mutable std::once_flag _readOnce;
     Bounds _bounds;
     std::vector<Bounds> _jointBounds;

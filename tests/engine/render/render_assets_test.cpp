@@ -12,6 +12,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "support/engine_test.h"
+#include "support/model_file.h"
 
 namespace engine {
 namespace {
@@ -207,14 +208,78 @@ TEST(MeshReading, ThreadsThatAskForALetGoMeshAtOnceReadItOnceAndSeeTheSameVertic
     EXPECT_EQ(mesh.Vertices()[2].position, Vector3(1, 1, 0));
 }
 
-TEST(MeshReading, AMeshThatComesBackOtherThanItWasNamesWhereItCameFrom) {
-    Mesh mesh(Quad());
-    mesh.LetGoUntilUsed("models/quad.glb", [] {
-        MeshData other = Quad();
-        other.parts.front().indexCount = 3;
-        return other;
-    });
-    EXPECT_THAT([&] { mesh.Indices(); }, testing::ThrowsMessage<AssetError>(testing::StartsWith("models/quad.glb")));
+/// 256 quads that follow three joints, one morph target: enough triangles for the skin to be clustered by joint.
+MeshData SkinnedSheet() {
+    MeshData data;
+    for (int quad = 0; quad < 256; ++quad) {
+        const Vector3 corner(quad % 16, quad / 16, 0);
+        data.geometry.AddQuad({Vertex{.position = corner}, Vertex{.position = corner + Vector3(1, 0, 0)},
+                               Vertex{.position = corner + Vector3(1, 1, 0)},
+                               Vertex{.position = corner + Vector3(0, 1, 0)}});
+        for (int k = 0; k < 4; ++k) {
+            data.jointWeights.push_back({.joints = {quad % 3, 0, 0, 0}, .weights = {1, 0, 0, 0}});
+        }
+    }
+    data.parts = {{.firstVertex = 0, .vertexCount = 1024, .firstIndex = 0, .indexCount = 1536}};
+    data.morphTargets = {{.name = "Lift", .shifts = {{.vertex = 5, .position = {0, 0, 1}}}}};
+    return data;
+}
+
+TEST(MeshReading, AMeshThatComesBackOtherThanItWasInAnyNumberNamesWhereItCameFromAndStaysLetGo) {
+    Mesh same(SkinnedSheet());
+    same.LetGoUntilUsed("models/sheet.glb", SkinnedSheet);
+    ASSERT_GT(same.Clusters(0).size(), 1u);
+
+    for (const auto& [change, alter] : std::initializer_list<std::pair<const char*, void (*)(MeshData&)>>{
+             // Joints that the skin lacks would lead the clusters outside their arrays.
+             {"a joint past the skin's", [](MeshData& data) { data.jointWeights[100].joints.x = 200; }},
+             {"a joint within it", [](MeshData& data) { data.jointWeights[100].joints.x = 2; }},
+             {"no skin", [](MeshData& data) { data.jointWeights.clear(); }},
+             {"a vertex moved", [](MeshData& data) { data.geometry.vertices[7].position.z = 0.5f; }},
+             {"a triangle turned",
+              [](MeshData& data) { std::swap(data.geometry.indices[1], data.geometry.indices[2]); }},
+             {"a morph shift", [](MeshData& data) { data.morphTargets[0].shifts[0].position.z = 2.0f; }},
+             {"a part shorter", [](MeshData& data) { data.parts[0].indexCount -= 3; }},
+             {"a morph target renamed", [](MeshData& data) { data.morphTargets[0].name = "Drop"; }},
+         }) {
+        SCOPED_TRACE(change);
+        Mesh mesh(SkinnedSheet());
+        mesh.LetGoUntilUsed("models/sheet.glb", [alter] {
+            MeshData other = SkinnedSheet();
+            alter(other);
+            return other;
+        });
+        const auto named = testing::ThrowsMessage<AssetError>(
+            testing::AllOf(testing::StartsWith("models/sheet.glb"), HasSubstr("changed since it was first read")));
+        EXPECT_THAT([&] { mesh.Clusters(0); }, named);
+        EXPECT_THAT([&] { mesh.Vertices(); }, named);
+        EXPECT_EQ(mesh.VertexCount(), 1024u);
+    }
+}
+
+TEST_F(RenderAssets, AModelFileWhoseSkinChangedAfterItWasReadNamesItselfWhenItsMeshesAreUsed) {
+    const std::string model = Assets::ReadBytes("models/client/body.glb");
+    WriteAsset("changing.glb", model);
+    const auto read = Assets::Load<Model>("changing.glb");
+    // Still a model that reads, but of joints that its skin lacks.
+    WriteAsset("changing.glb", test::WithJointsRenumbered(model, 200));
+
+    int changed = 0;
+    for (const ModelNode& node : read->Nodes()) {
+        if (!node.mesh || !node.mesh->HasSkin()) {
+            continue;
+        }
+        try {
+            for (std::size_t part = 0; part < node.mesh->Parts().size(); ++part) {
+                node.mesh->Clusters(part);
+            }
+        } catch (const AssetError& error) {
+            EXPECT_THAT(error.what(),
+                        testing::StartsWith("changing.glb: the file has changed since it was first read"));
+            ++changed;
+        }
+    }
+    EXPECT_GT(changed, 0);
 }
 
 TEST_F(RenderAssets, ASpriteTakesItsBorderFromTheFileBesideIt) {
