@@ -15,6 +15,7 @@
 #include "engine/platform/network.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/web.h"
+#include "engine/render/level_of_detail.h"
 #include "engine/render/rendering.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -50,6 +51,9 @@ struct Application::Systems {
     Interface userInterface;
 
     Scene scene;
+    /// Those of the templates that `LoadAllContent` read, whose lighter models are not yet known to be good; with
+    /// their templates, which hold them.
+    std::vector<std::pair<std::shared_ptr<const Template>, const LevelOfDetail*>> lighterToCheck;
 
     void Draw(Rendering::Quality quality) {
         userInterface.LayOut();
@@ -78,6 +82,21 @@ void Application::LoadAllContent() {
     for (const std::string& scene : ProjectSettings::Get().scenes) {
         Assets::Load<Template>(scene);
     }
+    for (const std::shared_ptr<Template>& file : Assets::Loaded<Template>()) {
+        for (const LevelOfDetail* levels : file->Root().GetAllBelow<LevelOfDetail>()) {
+            _systems->lighterToCheck.emplace_back(file, levels);
+        }
+    }
+}
+
+void Application::CheckLighterModels(bool waits) {
+    std::erase_if(_systems->lighterToCheck, [&](const auto& check) {
+        if (!waits && !check.second->AreLighterModelsRead()) {
+            return false;
+        }
+        check.second->CheckLighter();
+        return true;
+    });
 }
 
 void Application::RunFrame() {
@@ -105,6 +124,9 @@ void Application::RunFrame() {
         DrawFrame();
     }
 
+    if (!systems.lighterToCheck.empty()) {
+        CheckLighterModels(/*waits=*/systems.scene.IsLoadAsked());
+    }
     if (systems.scene.EndFrame()) {
         // Such as those that only the scene before showed.
         Assets::UnloadUnused(TypeOf<Sprite>());

@@ -48,7 +48,9 @@ public:
 
     // The host's side.
     void LoadFirstScene();
-    /// Reads every settings file and scene, so that a broken one stops the start rather than the game.
+    /// Reads every settings file and scene, so that a broken one stops the start rather than the game. The lighter
+    /// models that they name, which workers read, are checked while the first scene plays, with how they fit what they
+    /// lighten: a broken one stops `RunFrame` as soon as a worker has read it, and before the scene that follows loads.
     void LoadAllContent();
     void RunFrame();
     /// Draws the screen as things stand. Needs a `Gpu`.
@@ -65,6 +67,10 @@ public:
 
 private:
     struct Systems;
+
+    /// Throws the `AssetError` of a lighter model of a template that `LoadAllContent` read. Waits for those that
+    /// workers still read if `waits`, and else checks only those that they have read.
+    void CheckLighterModels(bool waits);
 
     ApplicationOptions _options;
     int _targetFrameRate = 60;

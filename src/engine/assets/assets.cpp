@@ -79,6 +79,16 @@ void Assets::LoadAllSettings() {
     }
 }
 
+std::vector<std::shared_ptr<void>> Assets::Loaded(const Type& type) {
+    std::vector<std::shared_ptr<void>> loaded;
+    for (const auto& [key, asset] : Current()._loaded) {
+        if (key.second == &type) {
+            loaded.push_back(asset);
+        }
+    }
+    return loaded;
+}
+
 void Assets::UnloadIfUnused(const Type& type, const std::string& path) {
     auto& loaded = Current()._loaded;
     if (const auto found = loaded.find({path, &type}); found != loaded.end() && found->second.use_count() == 1) {

@@ -40,6 +40,17 @@ public:
     /// Loads every settings file now, so that a broken one is found at the start.
     static void LoadAllSettings();
 
+    /// Those of that type that are loaded now.
+    static std::vector<std::shared_ptr<void>> Loaded(const Type& type);
+    template <class T>
+    static std::vector<std::shared_ptr<T>> Loaded() {
+        std::vector<std::shared_ptr<T>> loaded;
+        for (std::shared_ptr<void>& asset : Loaded(TypeOf<T>())) {
+            loaded.push_back(std::static_pointer_cast<T>(std::move(asset)));
+        }
+        return loaded;
+    }
+
     /// Forgets a loaded asset that nobody else shares.
     static void UnloadIfUnused(const Type& type, const std::string& path);
     /// Forgets every loaded asset of that type that nobody else shares.

@@ -1,5 +1,7 @@
 #include "engine/render/background_model.h"
 
+#include <chrono>
+
 #include "engine/assets/assets.h"
 #include "engine/render/gltf/gltf_reader.h"
 #include "engine/render/model.h"
@@ -13,7 +15,8 @@ void BackgroundModel::Describe(TypeBuilder<BackgroundModel>& type) {
 BackgroundModel::BackgroundModel(const std::string& path)
     // The file is read here, so that a missing one is found at once; only the worker touches what it builds. The
     // worker lets go of the file's bytes when done, as the future would keep them along with the model.
-    : _model(std::async(
+    : _path(path),
+      _model(std::async(
           std::launch::async,
           [path, bytes = Assets::ReadBytes(path), source = SourceOf(path)]() mutable -> std::shared_ptr<const Model> {
               const std::string file = std::move(bytes);
@@ -26,6 +29,10 @@ BackgroundModel::BackgroundModel(const std::string& path)
 
 const Model& BackgroundModel::Get() const {
     return *_model.get();
+}
+
+bool BackgroundModel::IsDone() const {
+    return _model.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace engine

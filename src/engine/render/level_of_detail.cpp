@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 
 #include <fmt/format.h>
@@ -29,7 +30,7 @@ void LevelOfDetail::Describe(TypeBuilder<LevelOfDetail>& type) {
 
 void LevelOfDetail::OnCreated() {
     for (const Lighter& lighter : _lighter) {
-        PairWith(*lighter.part, lighter.model->Get());
+        std::ranges::move(PairsWith(*lighter.part, lighter.model->Get()), std::back_inserter(_pairs));
     }
     Bounds bounds;
     const Matrix4 worldToLocal = glm::inverse(GetTransform().LocalToWorld());
@@ -42,7 +43,8 @@ void LevelOfDetail::OnCreated() {
     }
 }
 
-void LevelOfDetail::PairWith(SceneObject& part, const Model& model) {
+std::vector<LevelOfDetail::Lightened> LevelOfDetail::PairsWith(SceneObject& part, const Model& model) const {
+    std::vector<Lightened> pairs;
     for (const ModelNode& node : model.Nodes()) {
         if (!node.mesh) {
             continue;
@@ -60,8 +62,23 @@ void LevelOfDetail::PairWith(SceneObject& part, const Model& model) {
             throw DataError(
                 fmt::format("the lighter mesh of {} has other parts, morph targets or skin", object->Path()));
         }
-        _pairs.push_back({.renderer = renderer, .full = renderer->GetMesh(), .light = node.mesh});
+        pairs.push_back({.renderer = renderer, .full = renderer->GetMesh(), .light = node.mesh});
     }
+    return pairs;
+}
+
+void LevelOfDetail::CheckLighter() const {
+    for (const Lighter& lighter : _lighter) {
+        try {
+            PairsWith(*lighter.part, lighter.model->Get());
+        } catch (const DataError& error) {
+            throw AssetError(lighter.model->Path(), error.what());
+        }
+    }
+}
+
+bool LevelOfDetail::AreLighterModelsRead() const {
+    return std::ranges::all_of(_lighter, [](const Lighter& lighter) { return lighter.model->IsDone(); });
 }
 
 void LevelOfDetail::OnActivated() {

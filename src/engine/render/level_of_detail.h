@@ -44,6 +44,13 @@ public:
     /// The renderers that have a lighter mesh.
     std::size_t LightenedCount() const { return _pairs.size(); }
 
+    /// Throws what would keep the lighter meshes from their renderers once the object is created, as an `AssetError` of
+    /// the lighter model: a broken file, or meshes that do not fit. Waits for the models. On an object of a template,
+    /// which is never created, it finds at the start what its copies would meet later.
+    void CheckLighter() const;
+    /// Whether `CheckLighter` would not wait.
+    bool AreLighterModelsRead() const;
+
 private:
     struct Lightened {
         Ref<MeshRenderer> renderer;
@@ -54,7 +61,8 @@ private:
     void OnCreated() override;
     void OnActivated() override;
     void OnDeactivated() override;
-    void PairWith(SceneObject& part, const Model& model);
+    /// Throws a `DataError` for a lighter mesh that does not fit.
+    std::vector<Lightened> PairsWith(SceneObject& part, const Model& model) const;
     void Show(bool isLight);
 
     std::vector<Lighter> _lighter;

@@ -62,6 +62,8 @@ public:
     void NotifyPause(bool isPaused);
     void NotifyFocus(bool hasFocus);
     void NotifyQuit();
+    /// Whether `EndFrame` will load another scene.
+    bool IsLoadAsked() const { return _nextScene.has_value(); }
     /// Destroys what is doomed, then loads the scene that was asked for, and forgets the file of the one before unless
     /// it is in use elsewhere. True when a scene was loaded.
     bool EndFrame();
