@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <future>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 #include <glm/gtc/packing.hpp>
 
 #include "engine/core/errors.h"
+#include "engine/core/worker.h"
 #include "engine/render/gpu/deformation.h"
 
 namespace engine {
@@ -32,6 +35,12 @@ struct MorphedVertex {
     Vector3 low{};
     Vector3 high{};
 };
+
+/// Where the digests of large meshes are worked out, one after another, while the start goes on.
+Worker& DigestWorker() {
+    static Worker worker;
+    return worker;
+}
 
 std::vector<MorphedVertex> MorphReach(std::span<const MorphTarget> targets, std::size_t vertexCount) {
     std::vector<MorphedVertex> reach;
@@ -110,38 +119,72 @@ void Mesh::Pack() const {
     _data.jointWeights = std::vector<JointWeights>();
 }
 
+/// What a mesh lets go of, as it packed it.
+struct Mesh::Numbers {
+    std::size_t Bytes() const {
+        std::size_t bytes = std::span(vertices).size_bytes() + std::span(shortIndices).size_bytes() +
+                            std::span(indices).size_bytes() + std::span(skin).size_bytes();
+        for (const std::vector<MorphTarget::Shift>& target : shifts) {
+            bytes += std::span(target).size_bytes();
+        }
+        return bytes;
+    }
+
+    Sha256::Value Digest() const {
+        // Each list's length goes before it, so that numbers moved from the end of one to the start of the next tell.
+        Sha256 digest;
+        const auto add = [&]<class Item>(const std::vector<Item>& items) {
+            const std::uint64_t size = items.size();
+            digest.Add(std::as_bytes(std::span(&size, 1))).Add(std::as_bytes(std::span(items)));
+        };
+        add(vertices);
+        add(shortIndices);
+        add(indices);
+        add(skin);
+        for (const std::vector<MorphTarget::Shift>& target : shifts) {
+            add(target);
+        }
+        return digest.Finish();
+    }
+
+    std::vector<PackedVertex> vertices;
+    std::vector<std::uint16_t> shortIndices;
+    std::vector<std::uint32_t> indices;
+    std::vector<PackedJointWeights> skin;
+    /// By morph target.
+    std::vector<std::vector<MorphTarget::Shift>> shifts;
+};
+
 void Mesh::LetGoUntilUsed(std::string source, std::function<MeshData()> readAgain) {
+    // Below this many bytes, handing the digest over costs about as much as working it out.
+    constexpr std::size_t kDigestedOnAWorker = 16 * 1024;
     _source = std::move(source);
     _readAgain = std::move(readAgain);
-    _numbersDigest = DigestOfNumbers();
-    LetGo();
-}
-
-void Mesh::LetGo() const {
-    _vertices = std::vector<PackedVertex>();
-    _shortIndices = std::vector<std::uint16_t>();
-    _data.geometry.indices = std::vector<std::uint32_t>();
-    _skin = std::vector<PackedJointWeights>();
-    for (MorphTarget& target : _data.morphTargets) {
-        target.shifts = std::vector<MorphTarget::Shift>();
+    Numbers numbers = TakeNumbers();
+    if (numbers.Bytes() < kDigestedOnAWorker) {
+        std::promise<Sha256::Value> digest;
+        digest.set_value(numbers.Digest());
+        _numbersDigest = digest.get_future().share();
+    } else {
+        // The start has better use for this thread. The worker lets go of the numbers once it has their digest.
+        _numbersDigest = DigestWorker().Run([numbers = std::move(numbers)]() mutable {
+            const Numbers taken = std::move(numbers);
+            return taken.Digest();
+        });
     }
 }
 
-Sha256::Value Mesh::DigestOfNumbers() const {
-    // Each list's length goes before it, so that numbers moved from the end of one to the start of the next tell.
-    Sha256 digest;
-    const auto add = [&]<class Item>(const std::vector<Item>& items) {
-        const std::uint64_t size = items.size();
-        digest.Add(std::as_bytes(std::span(&size, 1))).Add(std::as_bytes(std::span(items)));
+Mesh::Numbers Mesh::TakeNumbers() const {
+    Numbers numbers{
+        .vertices = std::exchange(_vertices, {}),
+        .shortIndices = std::exchange(_shortIndices, {}),
+        .indices = std::exchange(_data.geometry.indices, {}),
+        .skin = std::exchange(_skin, {}),
     };
-    add(_vertices);
-    add(_shortIndices);
-    add(_data.geometry.indices);
-    add(_skin);
-    for (const MorphTarget& target : _data.morphTargets) {
-        add(target.shifts);
+    for (MorphTarget& target : _data.morphTargets) {
+        numbers.shifts.push_back(std::exchange(target.shifts, {}));
     }
-    return digest.Finish();
+    return numbers;
 }
 
 void Mesh::TakeAgain() const {
@@ -163,9 +206,17 @@ void Mesh::TakeAgain() const {
         _data.morphTargets[i].shifts = std::move(data.morphTargets[i].shifts);
     }
     Pack();
-    if (DigestOfNumbers() != _numbersDigest) {
-        LetGo();
+    // Taken out while they are compared, and put back only if they are the same.
+    Numbers numbers = TakeNumbers();
+    if (numbers.Digest() != _numbersDigest.get()) {
         throw changed;
+    }
+    _vertices = std::move(numbers.vertices);
+    _shortIndices = std::move(numbers.shortIndices);
+    _data.geometry.indices = std::move(numbers.indices);
+    _skin = std::move(numbers.skin);
+    for (std::size_t i = 0; i < _data.morphTargets.size(); ++i) {
+        _data.morphTargets[i].shifts = std::move(numbers.shifts[i]);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <mutex>
 #include <span>
 #include <string>
@@ -164,10 +165,9 @@ private:
         }
     }
     void TakeAgain() const;
-    /// Empties what `LetGoUntilUsed` lets go of.
-    void LetGo() const;
-    /// Of what `LetGoUntilUsed` lets go of, packed.
-    Sha256::Value DigestOfNumbers() const;
+    struct Numbers;
+    /// Moves out what `LetGoUntilUsed` lets go of.
+    Numbers TakeNumbers() const;
     void IncludeInBounds(std::size_t vertex, Vector3 position);
     void MakeClusters() const;
     /// Appends the clusters of one part, and their indices.
@@ -185,7 +185,7 @@ private:
     bool _hasSkin = false;
     std::string _source;
     std::function<MeshData()> _readAgain;
-    Sha256::Value _numbersDigest{};
+    std::shared_future<Sha256::Value> _numbersDigest;
     mutable std::once_flag _readOnce;
     Bounds _bounds;
     std::vector<Bounds> _jointBounds;
