@@ -187,6 +187,14 @@ Mesh::Numbers Mesh::TakeNumbers() const {
     return numbers;
 }
 
+void Mesh::ReadOnce() const {
+    const std::scoped_lock lock(_readLock);
+    if (!_isRead.load(std::memory_order_relaxed)) {
+        TakeAgain();
+        _isRead.store(true, std::memory_order_release);
+    }
+}
+
 void Mesh::TakeAgain() const {
     MeshData data = _readAgain();
     const AssetError changed(_source, "the file has changed since it was first read");

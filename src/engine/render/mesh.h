@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <mutex>
@@ -160,10 +161,13 @@ private:
     void Pack() const;
     /// Reads again what was let go of, if it was.
     void Read() const {
-        if (_readAgain) {
-            std::call_once(_readOnce, [this] { TakeAgain(); });
+        if (_readAgain && !_isRead.load(std::memory_order_acquire)) {
+            ReadOnce();
         }
     }
+    /// Under a lock rather than `std::call_once`, through which a throw may not pass everywhere: it hangs the next
+    /// caller where `pthread_once` cannot be left by an exception.
+    void ReadOnce() const;
     void TakeAgain() const;
     struct Numbers;
     /// Moves out what `LetGoUntilUsed` lets go of.
@@ -186,7 +190,8 @@ private:
     std::string _source;
     std::function<MeshData()> _readAgain;
     std::shared_future<Sha256::Value> _numbersDigest;
-    mutable std::once_flag _readOnce;
+    mutable std::mutex _readLock;
+    mutable std::atomic<bool> _isRead = false;
     Bounds _bounds;
     std::vector<Bounds> _jointBounds;
     mutable bool _hasClusters = false;
