@@ -89,6 +89,13 @@ PackedVertex::PackedVertex(const Vertex& vertex)
       color(glm::packUnorm<std::uint16_t>(vertex.color)),
       uv(vertex.uv) {}
 
+namespace {
+
+/// The meshes that hold a copy on the device; on the main thread, where all drawing is.
+std::vector<const Mesh*> meshesOnDevice;
+
+}  // namespace
+
 Mesh::Mesh(MeshData data) : _data(std::move(data)) {
     Pack();
     _vertexCount = _vertices.size();
@@ -382,7 +389,29 @@ bool Mesh::CanDeformOnDevice() const {
            texels <= std::size_t{Deformation::kMorphTextureWidth} * Deformation::kMostMorphTextureRows;
 }
 
+Mesh::~Mesh() {
+    if (_isListed) {
+        std::erase(meshesOnDevice, this);
+    }
+}
+
+void Mesh::LetGoOfDeviceCopiesUnseenFor(double seconds) {
+    const double now = Time::Now(TimeBase::Game);
+    std::erase_if(meshesOnDevice, [&](const Mesh* mesh) {
+        if (now - mesh->_lastSeen < seconds) {
+            return false;
+        }
+        mesh->_buffer = {};
+        mesh->_morphDeltas = {};
+        mesh->_isListed = false;
+        return true;
+    });
+}
+
 const GeometryBuffer& Mesh::Buffer() const {
+    if (!std::exchange(_isListed, true)) {
+        meshesOnDevice.push_back(this);
+    }
     if (!_buffer.IsUploaded()) {
         Read();
         if (!_hasClusters) {
@@ -423,6 +452,9 @@ const GeometryBuffer& Mesh::Buffer() const {
 }
 
 const DataTexture& Mesh::MorphDeltas() const {
+    if (!std::exchange(_isListed, true)) {
+        meshesOnDevice.push_back(this);
+    }
     if (!_morphDeltas.IsUploaded()) {
         const std::size_t vertexCount = Vertices().size();
         std::vector<Vector4> texels(std::max<std::size_t>(MorphTargets().size() * vertexCount * 2, 1), Vector4(0.0f));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/platform/sha256.h"
 #include "engine/render/bounds.h"
 #include "engine/render/gpu/data_texture.h"
@@ -102,6 +103,14 @@ public:
     explicit Mesh(MeshData data);
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
+    ~Mesh();
+
+    /// Gives the device's memory back for every mesh that no camera has seen for `seconds` of game time, such as the
+    /// outfits of clients who have left; game time, so that a game left in the background comes back as it went. One
+    /// seen again goes to the device again when it is drawn. On the main thread.
+    static void LetGoOfDeviceCopiesUnseenFor(double seconds);
+    /// That a camera sees it now.
+    void NoteSeen() const { _lastSeen = Time::Now(TimeBase::Game); }
 
     /// Lets go of the vertices, indices, skin and morph shifts, which `readAgain` gives back the first time that any of
     /// them is asked for, from any thread. What is known of the mesh without them stays: its parts, bounds, counts and
@@ -205,6 +214,9 @@ private:
     mutable std::vector<std::uint32_t> _clusteredIndices;
     mutable GeometryBuffer _buffer;
     mutable DataTexture _morphDeltas;
+    mutable double _lastSeen = 0.0;
+    /// Whether it is among those that hold a copy on the device.
+    mutable bool _isListed = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/render/fog.h"
 #include "engine/render/level_of_detail.h"
 #include "engine/render/masked_texture.h"
+#include "engine/render/mesh.h"
 #include "engine/render/overlay.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/render_texture.h"
@@ -12,6 +13,10 @@
 
 namespace engine {
 namespace {
+
+/// How long a mesh stays on the device after the last camera that saw it: longer than any stage keeps a camera away
+/// from what it will come back to, such as her dress in the room view while her face is worked on.
+constexpr double kSecondsUnseenOnDevice = 60.0;
 
 Material& LoadOnce(std::shared_ptr<Material>& material, const char* path) {
     if (!material) {
@@ -108,6 +113,8 @@ StillLayer& Rendering::StillLayerOf(const Camera& camera) {
 }
 
 void Rendering::DrawView(const Camera& camera, StillLayer* layer, bool isTargetAsLeft) {
+    // Here rather than once a frame, since a run that draws only photos draws no frames.
+    Mesh::LetGoOfDeviceCopiesUnseenFor(kSecondsUnseenOnDevice);
     View view{.worldToView = camera.WorldToView(), .projection = camera.ProjectionMatrix()};
     if (fog && fog->IsActive() && camera.SeesFog()) {
         view.fogColor = fog->GetColor();

@@ -36,6 +36,7 @@ void SeenItems::AddMeshPart(const Material& material, Vector3 centre, const Mesh
     if (material.GetColor().a <= 0.0f) {
         return;
     }
+    renderer.GetMesh()->NoteSeen();
     DrawItem& item = Add({.material = &material, .state = material.State()}, centre);
     item.renderer = &renderer;
     item.part = &part;

@@ -117,6 +117,35 @@ TEST_F(Drawing, ALargeMeshShowsItsVertexColoursAsAMergedOneDoes) {
     EXPECT_THAT(ColorAt(0.5f, 0), LooksLike(kShown));
 }
 
+TEST_F(Drawing, AMeshUnseenForAMinuteLeavesTheDeviceAndIsUploadedAgainWhenSeen) {
+    MeshData mesh;
+    for (int i = 0; i < 101; ++i) {
+        mesh.geometry.AddQuad(MakeQuad(Rect::Around({}, Vector2(0.4f)), kWholeTexture, kWhite));
+    }
+    mesh.parts = {{.vertexCount = mesh.geometry.vertices.size(), .indexCount = mesh.geometry.indices.size()}};
+    MeshRenderer& square = Show(Unlit(kRed), {0.5f, 0, 0}, std::move(mesh));
+    const auto uploadedBytes = [&] {
+        Gpu::Current().TakeCounts();
+        App().DrawFrame();
+        return Gpu::Current().TakeCounts().uploadedBytes;
+    };
+    const std::size_t first = uploadedBytes();
+    ASSERT_GT(first, 0u);
+    // Out of sight for less than a minute, it stays.
+    square.Owner().SetActive(false);
+    Pass(50.0);
+    uploadedBytes();
+    square.Owner().SetActive(true);
+    EXPECT_LT(uploadedBytes(), first);
+    // For longer, it goes, and comes back as it was.
+    square.Owner().SetActive(false);
+    Pass(61.0);
+    uploadedBytes();
+    square.Owner().SetActive(true);
+    EXPECT_GE(uploadedBytes(), first);
+    EXPECT_THAT(LiveColorAt(0.5f, 0), LooksLike(kRed));
+}
+
 TEST_F(Drawing, BacksAreHiddenButMirroredFrontsAreNot) {
     const auto merged = Unlit(kRed);
     Show(merged, {-0.5f, 0, 0}).GetTransform().SetLocalEulerAngles({0, 180, 0});
