@@ -51,7 +51,7 @@ int FirstCentreFrom(float edge) {
 }
 
 /// Those that changed since the last frame handed them over; on the main thread, as all drawing is.
-std::vector<const MaskedTexture*> changedTextures;
+std::vector<std::weak_ptr<const MaskedTexture>> changedTextures;
 
 }  // namespace
 
@@ -65,12 +65,12 @@ MaskedTexture::MaskedTexture(PixelSize size, std::future<std::vector<Colour>> co
     }
 }
 
-MaskedTexture::~MaskedTexture() {
-    std::erase(changedTextures, this);
-}
-
 void MaskedTexture::HandOverChanges() {
-    for (const MaskedTexture* texture : std::exchange(changedTextures, {})) {
+    for (const std::weak_ptr<const MaskedTexture>& each : std::exchange(changedTextures, {})) {
+        const std::shared_ptr<const MaskedTexture> texture = each.lock();
+        if (!texture) {
+            continue;
+        }
         texture->_isListed = false;
         // One that the device has never held is handed over whole when first drawn.
         if (texture->IsOnDevice()) {
@@ -81,8 +81,10 @@ void MaskedTexture::HandOverChanges() {
 
 void MaskedTexture::MarkShownChanged() {
     MarkChanged();
-    if (!std::exchange(_isListed, true)) {
-        changedTextures.push_back(this);
+    // One that nobody shares is handed over as it is drawn.
+    if (!_isListed && !weak_from_this().expired()) {
+        changedTextures.push_back(weak_from_this());
+        _isListed = true;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <future>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace engine {
 /// when it is next drawn or read, and the device is then handed only the rectangles that changed: a frame costs it one
 /// patch a level however many stamps it took, and a run that draws nothing pays for none. Whoever paints owns it;
 /// materials share it to show it.
-class MaskedTexture final : public Texture {
+class MaskedTexture final : public Texture, public std::enable_shared_from_this<MaskedTexture> {
 public:
     /// Pixel bounds from `min` up to but not including `max`.
     struct Span {
@@ -38,8 +39,6 @@ public:
     /// by `KeptColour`; it may still be made on another thread, and is waited for only when the texture is drawn or
     /// read. The mask starts empty.
     MaskedTexture(PixelSize size, std::future<std::vector<Colour>> colour);
-    MaskedTexture(const MaskedTexture&) = delete;
-    ~MaskedTexture() override;
 
     /// Hands the device what changed of every one that it holds. A frame does so before it draws anything: a change
     /// handed over once drawing has begun would make a software device finish all that it was given first.

@@ -92,7 +92,7 @@ PackedVertex::PackedVertex(const Vertex& vertex)
 namespace {
 
 /// The meshes that hold a copy on the device; on the main thread, where all drawing is.
-std::vector<const Mesh*> meshesOnDevice;
+std::vector<std::weak_ptr<const Mesh>> meshesOnDevice;
 
 }  // namespace
 
@@ -389,15 +389,13 @@ bool Mesh::CanDeformOnDevice() const {
            texels <= std::size_t{Deformation::kMorphTextureWidth} * Deformation::kMostMorphTextureRows;
 }
 
-Mesh::~Mesh() {
-    if (_isListed) {
-        std::erase(meshesOnDevice, this);
-    }
-}
-
 void Mesh::LetGoOfDeviceCopiesUnseenFor(double seconds) {
     const double now = Time::Now(TimeBase::Game);
-    std::erase_if(meshesOnDevice, [&](const Mesh* mesh) {
+    std::erase_if(meshesOnDevice, [&](const std::weak_ptr<const Mesh>& each) {
+        const std::shared_ptr<const Mesh> mesh = each.lock();
+        if (!mesh) {
+            return true;
+        }
         if (now - mesh->_lastSeen < seconds) {
             return false;
         }
@@ -408,10 +406,16 @@ void Mesh::LetGoOfDeviceCopiesUnseenFor(double seconds) {
     });
 }
 
-const GeometryBuffer& Mesh::Buffer() const {
-    if (!std::exchange(_isListed, true)) {
-        meshesOnDevice.push_back(this);
+void Mesh::ListOnDevice() const {
+    // One that nobody shares is never let go of; every mesh that the engine draws is shared.
+    if (!_isListed && !weak_from_this().expired()) {
+        meshesOnDevice.push_back(weak_from_this());
+        _isListed = true;
     }
+}
+
+const GeometryBuffer& Mesh::Buffer() const {
+    ListOnDevice();
     if (!_buffer.IsUploaded()) {
         Read();
         if (!_hasClusters) {
@@ -452,9 +456,7 @@ const GeometryBuffer& Mesh::Buffer() const {
 }
 
 const DataTexture& Mesh::MorphDeltas() const {
-    if (!std::exchange(_isListed, true)) {
-        meshesOnDevice.push_back(this);
-    }
+    ListOnDevice();
     if (!_morphDeltas.IsUploaded()) {
         const std::size_t vertexCount = Vertices().size();
         std::vector<Vector4> texels(std::max<std::size_t>(MorphTargets().size() * vertexCount * 2, 1), Vector4(0.0f));

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <string>
@@ -98,12 +99,11 @@ struct MeshData {
 };
 
 /// A shape that never changes, shared by all the renderers that show it.
-class Mesh {
+class Mesh : public std::enable_shared_from_this<Mesh> {
 public:
     explicit Mesh(MeshData data);
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
-    ~Mesh();
 
     /// Gives the device's memory back for every mesh that no camera has seen for `seconds` of game time, such as the
     /// outfits of clients who have left; game time, so that a game left in the background comes back as it went. One
@@ -178,6 +178,8 @@ private:
     /// caller where `pthread_once` cannot be left by an exception.
     void ReadOnce() const;
     void TakeAgain() const;
+    /// Among those that hold a copy on the device.
+    void ListOnDevice() const;
     struct Numbers;
     /// Moves out what `LetGoUntilUsed` lets go of.
     Numbers TakeNumbers() const;
