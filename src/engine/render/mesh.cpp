@@ -38,6 +38,9 @@ struct MorphedVertex {
 
 /// Where the digests of large meshes are worked out, one after another, while the start goes on.
 Worker& DigestWorker() {
+    // The digests' library starts first, so that it tidies up at exit only once the worker has ended; else what it
+    // keeps for the worker's thread would be left behind.
+    [[maybe_unused]] static const Sha256 started;
     static Worker worker;
     return worker;
 }
