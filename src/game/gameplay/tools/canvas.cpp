@@ -1,5 +1,6 @@
 #include "game/gameplay/tools/canvas.h"
 
+#include <algorithm>
 #include <future>
 #include <utility>
 
@@ -9,13 +10,17 @@
 namespace game {
 namespace {
 
-/// The levels of a transparent picture of `size` and its mip maps.
-std::vector<engine::Bitmap> ClearLevels(engine::PixelSize size) {
-    std::vector<engine::Bitmap> levels{engine::Bitmap(size)};
-    while (levels.back().Width() > 1 || levels.back().Height() > 1) {
-        levels.push_back(levels.back().Halved());
+/// A transparent picture of `size` and its mip maps, as a masked texture keeps their colour: each level all of one.
+/// Made as such, since a picture of that size, its mip maps and the search for what differs in them would take the
+/// frame that first needs the canvas some milliseconds.
+std::vector<engine::MaskedTexture::Colour> ClearColour(engine::PixelSize size) {
+    std::vector<engine::MaskedTexture::Colour> levels;
+    for (;; size = {std::max(1, size.width / 2), std::max(1, size.height / 2)}) {
+        levels.push_back({.outside = engine::Pixel(0), .inside = {}, .picture = {}});
+        if (size.width == 1 && size.height == 1) {
+            return levels;
+        }
     }
-    return levels;
 }
 
 }  // namespace
@@ -28,7 +33,7 @@ const std::shared_ptr<engine::MaskedTexture>& Canvas::Texture() {
         MyDebug::Log("[Canvas] Creating canvas texture");
         constexpr engine::PixelSize kSize{Resolution, Resolution};
         std::promise<std::vector<engine::MaskedTexture::Colour>> clear;
-        clear.set_value(engine::MaskedTexture::KeptColour(ClearLevels(kSize)));
+        clear.set_value(ClearColour(kSize));
         canvasTexture = std::make_shared<engine::MaskedTexture>(kSize, clear.get_future());
     }
     return canvasTexture;

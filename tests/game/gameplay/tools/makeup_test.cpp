@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/masked_texture.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "game/gameplay/tools/canvas.h"
 #include "game/gameplay/tools/makeup_fold.h"
 #include "game/gameplay/tools/makeup_layer_controller.h"
 #include "support/engine_test.h"
@@ -46,6 +49,18 @@ TEST(PaintGrid, ATextureMarksTheCellsOfItsMoreThanHalfOpaquePixels) {
     }
     EXPECT_EQ(read.Grid(), expected.Grid());
     EXPECT_EQ(ColouredPixels(engine::Texture(engine::Bitmap({kSide, kSide}))).runs.size(), 0u);
+}
+
+TEST_F(Makeup, TheCanvasOfItsOwnStartsClearAndShowsWhereItIsPainted) {
+    Canvas::PaintInto(nullptr);
+    const engine::Bitmap blank = Canvas::Texture()->ReadPixels();
+    EXPECT_EQ(blank.Size(), (engine::PixelSize{Canvas::Resolution, Canvas::Resolution}));
+    EXPECT_TRUE(std::ranges::all_of(blank.Pixels(), [](engine::Pixel pixel) { return pixel == engine::Pixel(0); }));
+
+    Canvas::Draw({{100.0f, 200.0f}, {140.0f, 240.0f}}, *engine::Texture::White());
+    const engine::Bitmap painted = Canvas::Texture()->ReadPixels();
+    EXPECT_EQ(painted.At(120, 220), (engine::Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(painted.At(160, 220), engine::Pixel(0));
 }
 
 TEST_F(Makeup, NothingIsDealtTwiceWithinACycle) {
