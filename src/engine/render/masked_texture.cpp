@@ -50,6 +50,15 @@ int FirstCentreFrom(float edge) {
     return static_cast<int>(std::ceil(edge - 0.5f));
 }
 
+/// Of a picture and each of its mip maps, down to a single pixel.
+std::vector<PixelSize> LevelSizes(PixelSize size) {
+    std::vector<PixelSize> sizes{size};
+    while (sizes.back().width > 1 || sizes.back().height > 1) {
+        sizes.push_back({std::max(sizes.back().width / 2, 1), std::max(sizes.back().height / 2, 1)});
+    }
+    return sizes;
+}
+
 /// Those that changed since the last frame handed them over; on the main thread, as all drawing is.
 std::vector<std::weak_ptr<const MaskedTexture>> changedTextures;
 
@@ -57,11 +66,8 @@ std::vector<std::weak_ptr<const MaskedTexture>> changedTextures;
 
 MaskedTexture::MaskedTexture(PixelSize size, std::future<std::vector<Colour>> colour)
     : Texture(size, true), _making(std::move(colour)) {
-    for (PixelSize level = size;; level = {std::max(level.width / 2, 1), std::max(level.height / 2, 1)}) {
+    for (const PixelSize level : LevelSizes(size)) {
         _levels.push_back({level, std::vector<std::uint8_t>(static_cast<std::size_t>(level.width) * level.height), {}});
-        if (level.width == 1 && level.height == 1) {
-            break;
-        }
     }
 }
 
@@ -275,6 +281,11 @@ std::vector<MaskedTexture::Colour> MaskedTexture::KeptColour(std::vector<Bitmap>
         level = Bitmap();
     }
     return colours;
+}
+
+std::vector<MaskedTexture::Colour> MaskedTexture::KeptColour(PixelSize size, Pixel colour) {
+    const Pixel outside{colour.r, colour.g, colour.b, 0};
+    return std::vector<Colour>(LevelSizes(size).size(), Colour{.outside = outside, .inside = {}, .picture = {}});
 }
 
 Pixel MaskedTexture::Colour::At(int x, int y) const {

@@ -34,6 +34,8 @@ public:
 
     /// The colour of `levels` as the texture keeps it, alpha aside; on any thread, such as the one that made them.
     static std::vector<Colour> KeptColour(std::vector<Bitmap> levels);
+    /// The same of a picture of `size` and its mip maps that is all of `colour`, made as such at no cost.
+    static std::vector<Colour> KeptColour(PixelSize size, Pixel colour);
 
     /// `colour` gives the picture and each mip map, each half the one before, as `Texture::FromLevels` takes them, kept
     /// by `KeptColour`; it may still be made on another thread, and is waited for only when the texture is drawn or

@@ -1,6 +1,5 @@
 #include "game/gameplay/tools/canvas.h"
 
-#include <algorithm>
 #include <future>
 #include <utility>
 
@@ -8,22 +7,6 @@
 #include "game/screens/device/my_debug.h"
 
 namespace game {
-namespace {
-
-/// A transparent picture of `size` and its mip maps, as a masked texture keeps their colour: each level all of one.
-/// Made as such, since a picture of that size, its mip maps and the search for what differs in them would take the
-/// frame that first needs the canvas some milliseconds.
-std::vector<engine::MaskedTexture::Colour> ClearColour(engine::PixelSize size) {
-    std::vector<engine::MaskedTexture::Colour> levels;
-    for (;; size = {std::max(1, size.width / 2), std::max(1, size.height / 2)}) {
-        levels.push_back({.outside = engine::Pixel(0), .inside = {}, .picture = {}});
-        if (size.width == 1 && size.height == 1) {
-            return levels;
-        }
-    }
-}
-
-}  // namespace
 
 const std::shared_ptr<engine::MaskedTexture>& Canvas::Texture() {
     if (paintedMask) {
@@ -33,7 +16,9 @@ const std::shared_ptr<engine::MaskedTexture>& Canvas::Texture() {
         MyDebug::Log("[Canvas] Creating canvas texture");
         constexpr engine::PixelSize kSize{Resolution, Resolution};
         std::promise<std::vector<engine::MaskedTexture::Colour>> clear;
-        clear.set_value(ClearColour(kSize));
+        // Made as what it is: a transparent picture of that size, its mip maps and the search for what differs in
+        // them would take the frame that first needs the canvas some milliseconds.
+        clear.set_value(engine::MaskedTexture::KeptColour(kSize, engine::Pixel(0)));
         canvasTexture = std::make_shared<engine::MaskedTexture>(kSize, clear.get_future());
     }
     return canvasTexture;
