@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <sys/resource.h>
+
 #include "benchmarks/runner_play.h"
 
 namespace {
@@ -60,6 +62,12 @@ void RunnerPlaysTwentyLevels(benchmark::State& state) {
         if (!lines.empty()) {
             state.counters["timesRealTime"] = lines.back()["t"].get<double>() / seconds;
             state.counters["residentMB"] = lines.back()["stats"]["rssMb"].get<double>();
+        }
+        // The most that it held at any time, which the figure at its end may not show. This process has no other child.
+        rusage children{};
+        if (getrusage(RUSAGE_CHILDREN, &children) == 0) {
+            constexpr double kKilobytesAMegabyte = 1024.0;
+            state.counters["peakResidentMB"] = static_cast<double>(children.ru_maxrss) / kKilobytesAMegabyte;
         }
     }
 }

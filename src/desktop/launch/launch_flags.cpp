@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "desktop/launch/allocator.h"
 #include "engine/assets/assets.h"
 #include "foundation/extensions/number_text.h"
 
@@ -68,6 +69,7 @@ engine::ApplicationOptions LaunchFlags::ToOptions(const engine::ApplicationOptio
     options.screenSize = size.value_or(defaults.screenSize);
     options.seed = seed.value_or(defaults.seed);
     options.isDevelopmentBuild = isDevelopmentBuild;
+    options.releaseFreeMemory = ReleaseFreeMemory;
     return options;
 }
 
