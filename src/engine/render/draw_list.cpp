@@ -45,8 +45,23 @@ void DrawList::DrawOver(StillLayer& layer, Color background, bool isTargetAsLeft
             changed = layer.ChangedSince(_still.Fixed(), _still.MovingArea());
         }
         layer.CopyIntoTarget(changed, _view);
-    } else if (!_still.Parts().empty() && layer.WasLast(setting, _still.Parts())) {
-        // The same for a second frame: likely to stay so for many more.
+    } else if (const bool isSteady = !_still.Parts().empty() && layer.WasLast(setting, _still.Parts());
+               !isSteady && _touchUp.Find(layer, setting, _still.Parts(), _order.Runs(), _seen)) {
+        // The layer as it was, and over it, where their masks changed, the parts that show them.
+        if (isTargetAsLeft) {
+            changed = layer.ChangedSince(_still.Fixed(), _still.MovingArea());
+            const Rect painted = _touchUp.Area();
+            if (changed && !painted.IsEmpty()) {
+                changed = changed->IsEmpty()
+                              ? painted
+                              : Rect{glm::min(changed->min, painted.min), glm::max(changed->max, painted.max)};
+            }
+        }
+        layer.CopyIntoTarget(changed, _view);
+        _touchUp.Draw(_seen, _view);
+    } else if (isSteady || (!_still.Parts().empty() && layer.WasLast(setting, _still.Parts(), /*isMaskAside=*/true))) {
+        // The same for a second frame: likely to stay so for many more. Painted masks too are kept in the layer, once
+        // they have stood still or what is drawn over it would grow too large.
         const unsigned target = gpu.Target();
         layer.BeginDrawing(setting);
         DrawRuns(/*isStill=*/true);

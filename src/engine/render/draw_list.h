@@ -11,6 +11,7 @@
 #include "engine/render/seen_items.h"
 #include "engine/render/still_layer.h"
 #include "engine/render/still_runs.h"
+#include "engine/render/touch_up.h"
 
 namespace engine {
 
@@ -60,6 +61,7 @@ private:
     HandOvers _handOvers;
     KeptMerges _kept;
     Geometry _merged;
+    TouchUp _touchUp;
     /// The materials and meshes that have been drawn with both variants, morphing and not.
     std::set<std::pair<const Material*, const Mesh*>> _readyToMorph;
 };

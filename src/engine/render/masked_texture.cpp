@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <ranges>
 
 #include <GLES3/gl3.h>
@@ -57,6 +58,23 @@ std::vector<PixelSize> LevelSizes(PixelSize size) {
         sizes.push_back({std::max(sizes.back().width / 2, 1), std::max(sizes.back().height / 2, 1)});
     }
     return sizes;
+}
+
+/// Where a shader's filtered samples may read the texels of `span` in a level of `size`, in texture coordinates: those
+/// within a texel of them, and beyond the edges that they reach, which samples past the edge read.
+Rect SampledArea(const MaskedTexture::Span& span, PixelSize size) {
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    const Vector2 texels(size.width, size.height);
+    Rect area{(Vector2(span.min) - 1.0f) / texels, (Vector2(span.max) + 1.0f) / texels};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (span.min[axis] == 0) {
+            area.min[axis] = -kFar;
+        }
+        if (span.max[axis] == (axis == 0 ? size.width : size.height)) {
+            area.max[axis] = kFar;
+        }
+    }
+    return area;
 }
 
 /// Those that changed since the last frame handed them over; on the main thread, as all drawing is.
@@ -151,6 +169,8 @@ void MaskedTexture::Apply(const Pending& stamp) const {
             return static_cast<float>(texels[static_cast<std::size_t>(y) * picture.Width() + x].a);
         };
         const float strength = stamp.alpha / 255.0f;
+        // Only the texels whose value changed are handed over, and only they tell where what is drawn may change.
+        Span altered{span.max, span.min};
         for (int y = span.min.y; y < span.max.y; ++y) {
             const Tap& row = rows[static_cast<std::size_t>(y - span.min.y)];
             std::uint8_t* mask = level.mask.data() + static_cast<std::size_t>(y) * level.size.width;
@@ -163,12 +183,21 @@ void MaskedTexture::Apply(const Pending& stamp) const {
                 const float source = (lower * (1.0f - row.share) + upper * row.share) * strength;
                 if (source > 0.0f) {
                     const float blended = source * 255.0f + static_cast<float>(mask[x]) * (1.0f - source);
-                    mask[x] = static_cast<std::uint8_t>(std::min(blended + 0.5f, 255.0f));
+                    const auto value = static_cast<std::uint8_t>(std::min(blended + 0.5f, 255.0f));
+                    if (value != mask[x]) {
+                        mask[x] = value;
+                        altered.min = glm::min(altered.min, glm::ivec2(x, y));
+                        altered.max = glm::max(altered.max, glm::ivec2(x + 1, y + 1));
+                    }
                 }
             }
         }
+        if (altered.IsEmpty()) {
+            continue;
+        }
         Span& changed = level.changed;
-        changed = changed.IsEmpty() ? span : Span{glm::min(changed.min, span.min), glm::max(changed.max, span.max)};
+        changed =
+            changed.IsEmpty() ? altered : Span{glm::min(changed.min, altered.min), glm::max(changed.max, altered.max)};
     }
 }
 
@@ -188,12 +217,14 @@ bool MaskedTexture::IsReadyForDevice() const {
 
 void MaskedTexture::HandOver() const {
     ApplyPending();
+    std::vector<Rect> areas(_levels.size());
     for (std::size_t index = 0; index < _levels.size(); ++index) {
         Level& level = _levels[index];
         if (level.changed.IsEmpty()) {
             continue;
         }
         const Span span = std::exchange(level.changed, {});
+        areas[index] = SampledArea(span, level.size);
         const glm::ivec2 size = span.max - span.min;
         const Colour& colour = Colours().at(index);
         std::vector<Pixel> patch;
@@ -207,9 +238,44 @@ void MaskedTexture::HandOver() const {
         glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), span.min.x, span.min.y, size.x, size.y, GL_RGBA,
                         GL_UNSIGNED_BYTE, patch.data());
     }
+    if (Shown() == _handedShown) {
+        return;
+    }
+    if (_handed.size() == kHandedKept) {
+        _handed.erase(_handed.begin());
+    }
+    _handed.push_back({.from = _handedShown, .to = Shown(), .areas = std::move(areas)});
+    _handedShown = Shown();
+}
+
+std::optional<std::vector<Rect>> MaskedTexture::ChangedBetween(std::uint64_t from, std::uint64_t to) const {
+    std::vector<Rect> changed(_levels.size());
+    for (const Handed& handed : _handed) {
+        if (from == to) {
+            break;
+        }
+        if (handed.from != from) {
+            continue;
+        }
+        for (std::size_t level = 0; level < changed.size(); ++level) {
+            const Rect& area = handed.areas[level];
+            Rect& sum = changed[level];
+            sum = sum.IsEmpty()    ? area
+                  : area.IsEmpty() ? sum
+                                   : Rect{glm::min(sum.min, area.min), glm::max(sum.max, area.max)};
+        }
+        from = handed.to;
+    }
+    if (from != to) {
+        return std::nullopt;
+    }
+    return changed;
 }
 
 void MaskedTexture::Upload() const {
+    // The device held nothing of it before.
+    _handed.clear();
+    _handedShown = Shown();
     glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(_levels.size()), GL_RGBA8, Width(), Height());
     for (std::size_t index = 0; index < _levels.size(); ++index) {
         const Bitmap picture = Picture(index);

@@ -53,6 +53,10 @@ public:
     void Stamp(const Rect& area, const Texture& brush, Color color = kWhite);
     /// The largest level, with the mask as its alpha.
     Bitmap ReadPixels() const override;
+    /// For each level, where in texture coordinates a filtered sample of it may read what changed on the device from
+    /// when it showed `from` to when it shows `to`, empty where nothing did; none if that is not known. Edges may lie
+    /// at infinity, for coordinates beyond the picture, which read its edge.
+    std::optional<std::vector<Rect>> ChangedBetween(std::uint64_t from, std::uint64_t to) const;
     void Bind(bool repeats = false) const override;
     bool IsReadyForDevice() const override;
 
@@ -89,6 +93,18 @@ private:
     static constexpr std::size_t kMostPending = 4096;
     mutable std::vector<Pending> _pending;
     mutable bool _isListed = false;
+    /// What the device was handed, from the edition it showed before to the one after, with where in each level it
+    /// may be seen.
+    struct Handed {
+        std::uint64_t from = 0;
+        std::uint64_t to = 0;
+        std::vector<Rect> areas;
+    };
+    /// The latest, oldest first: enough for a few seconds of a stroke.
+    mutable std::vector<Handed> _handed;
+    static constexpr std::size_t kHandedKept = 256;
+    /// What the device shows.
+    mutable std::uint64_t _handedShown = 0;
     /// The pictures of the brush that the stamps take, its own and its mip maps; and which brush they are.
     std::vector<Bitmap> _brush;
     std::optional<std::pair<const Texture*, std::uint64_t>> _brushShown;

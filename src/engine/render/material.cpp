@@ -6,6 +6,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/render/gpu/deformation.h"
+#include "engine/render/masked_texture.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
@@ -128,14 +129,31 @@ bool Material::CanDeform() const {
     return _shader && _shader->CanDeform();
 }
 
-std::uint64_t Material::Shown() const {
+std::uint64_t Material::Shown(const Texture* apart) const {
     // Editions are unique, so a mix of them all that is a good hash stands for them.
     std::uint64_t shown = _edition.Number();
     for (const auto& [name, texture] : _textures) {
-        shown = (shown ^ (texture ? texture->Shown() : 0)) * 0x9E3779B97F4A7C15u;
+        shown = (shown ^ (texture && texture.get() != apart ? texture->Shown() : 0)) * 0x9E3779B97F4A7C15u;
         shown ^= shown >> 29;
     }
     return shown;
+}
+
+const MaskedTexture* Material::Mask() const {
+    if (_repeatsTextures) {
+        // Changes at one edge would show at the other.
+        return nullptr;
+    }
+    const MaskedTexture* mask = nullptr;
+    for (const auto& [name, texture] : _textures) {
+        if (const auto* masked = dynamic_cast<const MaskedTexture*>(texture.get())) {
+            if (mask != nullptr) {
+                return nullptr;
+            }
+            mask = masked;
+        }
+    }
+    return mask;
 }
 
 void Material::ForgetDefinitions() {

@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class MaskedTexture;
 class Program;
 class Shader;
 class Texture;
@@ -76,8 +77,11 @@ public:
     const Program& GetProgram(int deformation = 0) const;
     /// Whether its shader can skin and morph on the device.
     bool CanDeform() const;
-    /// Changes whenever what it draws may have: a property, a keyword, the shader, or what one of its textures shows.
-    std::uint64_t Shown() const;
+    /// Changes whenever what it draws may have: a property, a keyword, the shader, or what one of its textures shows,
+    /// but for `apart`.
+    std::uint64_t Shown(const Texture* apart = nullptr) const;
+    /// Its one texture whose changes tell where they are, if it has one and does not repeat it; else none.
+    const MaskedTexture* Mask() const;
 
 private:
     void Read(const DataNode& node);

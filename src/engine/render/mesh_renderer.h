@@ -4,15 +4,19 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <tuple>
 #include <variant>
 #include <vector>
 
+#include "engine/math/rect.h"
 #include "engine/render/gpu/deformation.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
+
+class PixelPatches;
 
 /// Shows a mesh, with one material for each of its parts. Models bring these with them.
 class MeshRenderer final : public Renderer {
@@ -43,6 +47,25 @@ public:
     /// The mesh's vertices with the morphs applied, in the object's space: the mesh's own while no weight is set, and
     /// else worked out only after a weight has changed.
     std::variant<std::span<const PackedVertex>, std::span<const Vertex>> Vertices() const;
+    /// Adds to `into` where in its target, seen through `worldToClip`, the triangles of `part` may be seen that can
+    /// sample what changed of a texture of `texels` pixels, as the mesh stands now. `levels` gives for each of the
+    /// texture's mip maps where in texture coordinates that is, as `MaskedTexture::ChangedBetween` does. A triangle is
+    /// taken to sample the levels up to one coarser than its size on the screen calls for, which holds for a shader
+    /// that samples with a bias of up to none. False if that cannot be told, as of a mesh that joints move or of a
+    /// triangle that reaches behind the eye; `into` then has no meaning.
+    bool AddSampling(const MeshPart& part, std::span<const Rect> levels, Vector2 texels, const Matrix4& worldToClip,
+                     PixelPatches& into) const;
+    /// Where a triangle is seen in the target, a little wider, and the coarsest level of a texture that it may sample.
+    struct TriangleSight {
+        Rect pixels;
+        std::size_t coarsest = 0;
+        /// It reaches behind the eye, and `pixels` and `coarsest` have no meaning.
+        bool isBehind = false;
+    };
+    /// For each triangle of `part`, in the order of its indices, as `AddSampling` sees it, for a texture of `texels`
+    /// pixels in a target of `size`. Kept until what it is seen with changes, and only for one part at a time.
+    std::span<const TriangleSight> Sights(const MeshPart& part, Vector2 texels, const Matrix4& worldToClip,
+                                          Vector2 size) const;
 
     void Collect(DrawList& list) override;
     /// Appends one part as it stands in the world now.
@@ -66,6 +89,8 @@ private:
     /// Where the joints have carried the mesh now, in the world. Takes `_jointMatrices`.
     Bounds SkinnedBounds() const;
     void ApplySkin(const MeshPart& part, std::span<Vertex> vertices) const;
+    /// For each triangle of the part, the box of its texture coordinates; worked out on first use.
+    std::span<const Rect> TextureBoxes(const MeshPart& part) const;
 
     std::shared_ptr<Mesh> _mesh;
     std::vector<std::shared_ptr<Material>> _materials;
@@ -77,6 +102,13 @@ private:
     std::uint64_t _shapeVersion;
     mutable std::uint64_t _morphedVersion = 0;
     mutable std::vector<Vertex> _morphed;
+    /// By part, of `_boxedMesh`.
+    mutable std::vector<std::vector<Rect>> _textureBoxes;
+    mutable const Mesh* _boxedMesh = nullptr;
+    /// Of `_sightsOf`, and what they were seen with.
+    mutable std::vector<TriangleSight> _sights;
+    mutable const MeshPart* _sightsOf = nullptr;
+    mutable std::tuple<std::uint64_t, Matrix4, Vector2, Vector2> _sightsWith;
     /// From the mesh at rest to the world, by joint, as `Collect` found them.
     mutable std::vector<Matrix4> _jointMatrices;
     /// The morph targets that have a weight, and their weights, as of `_activeVersion`.

@@ -9,6 +9,9 @@
 #include "engine/assets/assets.h"
 #include "engine/render/external_texture.h"
 #include "engine/render/gpu/gpu.h"
+#include "engine/render/masked_texture.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/pixel_patches.h"
 #include "engine/render/quad.h"
 
 namespace engine {
@@ -20,9 +23,37 @@ auto Identity(const StillLayer::Part& part) {
 
 }  // namespace
 
-bool StillLayer::WasCandidate(const Part& part) const {
+bool StillLayer::WasCandidate(const Part& part, bool isMaskAside) const {
     const auto [first, end] = std::ranges::equal_range(_lastCandidates, Identity(part), {}, Identity);
-    return std::find(first, end, part) != end;
+    return std::any_of(first, end,
+                       [&](const Part& other) { return isMaskAside ? IsAlike(part, other) : part == other; });
+}
+
+bool StillLayer::FindPainted(const Setting& setting, std::span<const Part> parts, std::vector<std::size_t>& changed,
+                             PixelPatches& area) const {
+    changed.clear();
+    area.Begin(setting.targetSize);
+    if (!_isHeld || _held != setting || !std::ranges::equal(_heldParts, parts, IsAlike)) {
+        return false;
+    }
+    const Matrix4 toClip = setting.view.projection * setting.view.worldToView;
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        const Part& held = _heldParts[index];
+        const Part& part = parts[index];
+        if (held.maskShown == part.maskShown) {
+            continue;
+        }
+        changed.push_back(index);
+        const std::optional<std::vector<Rect>> sampled = part.mask->ChangedBetween(held.maskShown, part.maskShown);
+        if (!sampled) {
+            return false;
+        }
+        const Vector2 texels(part.mask->Width(), part.mask->Height());
+        if (!part.renderer->AddSampling(*part.part, *sampled, texels, toClip, area)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void StillLayer::BeginDrawing(const Setting& setting) {

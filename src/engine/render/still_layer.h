@@ -18,6 +18,7 @@ namespace engine {
 class ExternalTexture;
 struct MeshPart;
 class MeshRenderer;
+class PixelPatches;
 class Texture;
 
 /// The part of a camera's picture that stands still: its background, and the opaque meshes that did not change, with
@@ -34,7 +35,11 @@ public:
         const MeshPart* part = nullptr;
         std::uint64_t shape = 0;
         const Material* material = nullptr;
+        /// But for its mask.
         std::uint64_t materialShown = 0;
+        /// The material's, whose changes can be drawn again where they show alone.
+        const MaskedTexture* mask = nullptr;
+        std::uint64_t maskShown = 0;
         const Texture* texture = nullptr;
         std::uint64_t textureShown = 0;
         DrawState state;
@@ -56,12 +61,19 @@ public:
     bool Holds(const Setting& setting, std::span<const Part> parts) const {
         return _isHeld && Matches(_held, _heldParts, setting, parts);
     }
-    /// Whether the frame before had the same still parts.
-    bool WasLast(const Setting& setting, std::span<const Part> parts) const {
-        return Matches(_last, _lastParts, setting, parts);
+    /// Whether the frame before had the same still parts; with `isMaskAside`, the same but for what their masks show.
+    bool WasLast(const Setting& setting, std::span<const Part> parts, bool isMaskAside = false) const {
+        return isMaskAside ? _last == setting && std::ranges::equal(_lastParts, parts, IsAlike)
+                           : Matches(_last, _lastParts, setting, parts);
     }
-    /// Whether the part was among those that could have stood still in the frame before.
-    bool WasCandidate(const Part& part) const;
+    /// Whether the part was among those that could have stood still in the frame before; with `isMaskAside`, the
+    /// same but for what its mask shows.
+    bool WasCandidate(const Part& part, bool isMaskAside = false) const;
+    /// Whether it holds a picture of these parts, in this setting, but for their masks, and their masks tell where they
+    /// changed since. If so, `changed` is given the indices of the parts whose masks changed, and `area` where in its
+    /// pixels it may differ from a picture of them as they are now; else they have no meaning.
+    bool FindPainted(const Setting& setting, std::span<const Part> parts, std::vector<std::size_t>& changed,
+                     PixelPatches& area) const;
 
     /// Makes it the target, cleared to the background, for the parts to be drawn into. Needs a context.
     void BeginDrawing(const Setting& setting);
@@ -87,6 +99,10 @@ private:
     static bool Matches(const Setting& setting, const std::vector<Part>& parts, const Setting& otherSetting,
                         std::span<const Part> otherParts) {
         return setting == otherSetting && std::ranges::equal(parts, otherParts);
+    }
+    static bool IsAlike(const Part& one, Part other) {
+        other.maskShown = one.maskShown;
+        return one == other;
     }
 
     GlObject _framebuffer;

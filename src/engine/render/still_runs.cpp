@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/render/gpu/program.h"
+#include "engine/render/masked_texture.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/seen_items.h"
 #include "engine/render/texture.h"
@@ -86,22 +87,29 @@ void StillRuns::Find(const StillLayer& layer, std::span<DrawRun> runs, const See
         const std::size_t first = _candidates.size();
         for (const DrawItem& item : inRun) {
             const Texture* texture = item.surface.texture;
+            const Material& material = *item.surface.material;
+            const MaskedTexture* mask = material.Mask();
             _candidates.push_back({.renderer = item.renderer,
                                    .part = item.part,
                                    .shape = item.renderer->ShapeVersion(),
-                                   .material = item.surface.material,
-                                   .materialShown = item.surface.material->Shown(),
+                                   .material = &material,
+                                   .materialShown = material.Shown(mask),
+                                   .mask = mask,
+                                   .maskShown = mask != nullptr ? mask->Shown() : 0,
                                    .texture = texture,
                                    .textureShown = texture != nullptr ? texture->Shown() : 0,
                                    .state = item.surface.state,
                                    .sorting = item.sorting,
                                    .localToWorld = item.renderer->GetTransform().LocalToWorld()});
         }
-        // Only what did not change since the frame before: what changes in this one may well change in the next.
+        // Only what did not change since the frame before: what changes in this one may well change in the next. A
+        // mask is the exception, as the layer can be drawn again where it changed.
         const auto added = std::span(_candidates).subspan(first);
         const bool isUnchanged =
             std::ranges::all_of(added, [&](const StillLayer::Part& part) { return layer.WasCandidate(part); });
-        run.isStill = commutesSoFar && isUnchanged;
+        run.isStill = commutesSoFar && (isUnchanged || std::ranges::all_of(added, [&](const StillLayer::Part& part) {
+                                            return layer.WasCandidate(part, /*isMaskAside=*/true);
+                                        }));
         if (run.isStill) {
             _parts.insert(_parts.end(), added.begin(), added.end());
             for (const DrawItem& item : inRun) {

@@ -1,12 +1,14 @@
 #include "support/drawing_test.h"
 
 #include <functional>
+#include <future>
 #include <ranges>
 
 #include <fmt/format.h>
 
 #include "engine/render/camera.h"
 #include "engine/render/coverage_texture.h"
+#include "engine/render/masked_texture.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quad.h"
 #include "engine/render/render_texture.h"
@@ -385,6 +387,64 @@ TEST_F(Drawing, AMeshThatTheDeviceIsLetStartOnHalfWayShowsEachOfItsTrianglesOnce
     const Bitmap picture = Gpu::Current().ReadTarget();
     EXPECT_TRUE(
         std::ranges::all_of(picture.Pixels(), [](const Pixel& pixel) { return pixel == Pixel(255, 0, 0, 255); }));
+}
+
+TEST_F(Drawing, AStillMaskThatIsPaintedIsDrawnAgainOverTheCopyWhereItChangedAndShowsAsIfDrawnWhole) {
+    std::vector<Bitmap> levels;
+    for (int side = 64; side >= 1; side /= 2) {
+        levels.emplace_back(PixelSize{side, side}, Color{1.0f, 0.2f, 0.2f});
+    }
+    std::promise<std::vector<MaskedTexture::Colour>> colour;
+    colour.set_value(MaskedTexture::KeptColour(std::move(levels)));
+    const auto mask = std::make_shared<MaskedTexture>(PixelSize{64, 64}, colour.get_future());
+    const auto face = DataNode::Parse("test", R"({"shader": "face"})").As<std::shared_ptr<Material>>();
+    face->SetMainTexture(Texture::White());
+    face->SetTexture("_PaintTex", mask);
+    face->SetInt("_ActiveLayer", 1);
+    // A grid of cells, each showing its share of the texture, enough of them that copying them is the cheaper way.
+    MeshData mesh;
+    constexpr int kCells = 32;
+    const Rect whole = Rect::Around({}, Vector2(1.6f));
+    for (int y = 0; y < kCells; ++y) {
+        for (int x = 0; x < kCells; ++x) {
+            const Rect share{Vector2(x, y) / float{kCells}, Vector2(x + 1, y + 1) / float{kCells}};
+            mesh.geometry.AddQuad(MakeQuad(whole.Part(share), share, kWhite));
+        }
+    }
+    mesh.parts = {{.vertexCount = mesh.geometry.vertices.size(), .indexCount = mesh.geometry.indices.size()}};
+    Show(face, {}, std::move(mesh));
+    for (int frame = 0; frame < 4; ++frame) {
+        App().DrawFrame();
+    }
+    ASSERT_EQ(DrawCalls(), 1) << "copied";
+    const Bitmap unpainted = Gpu::Current().ReadTarget();
+
+    // Stamps, within the picture, past its edge, and apart: only the triangles that may show them are drawn again.
+    const std::vector<std::vector<Rect>> cases = {
+        {Rect{{8, 8}, {16, 16}}},
+        {Rect{{40, 30}, {44, 60}}},
+        {Rect{{0, 0}, {24, 2}}},
+        {Rect{{8, 8}, {12, 12}}, Rect{{50, 50}, {54, 54}}},
+    };
+    for (const std::vector<Rect>& stamps : cases) {
+        SCOPED_TRACE(fmt::format("{}, {}", stamps.front().min.x, stamps.front().min.y));
+        for (const Rect& stamp : stamps) {
+            mask->Stamp(stamp, *Texture::White());
+            App().DrawFrame();
+        }
+        Gpu::Current().TakeCounts();
+        mask->Stamp(stamps.front(), *Texture::White(), Color{1.0f, 1.0f, 1.0f, 0.5f});
+        App().DrawFrame();
+        const DrawCounts caughtUp = Gpu::Current().TakeCounts();
+        EXPECT_GE(caughtUp.drawCalls, 3) << "the copy, what changed drawn over it, and the picture to the screen";
+        EXPECT_LT(caughtUp.triangles, kCells * kCells) << "fewer than half of the mesh's";
+        const Bitmap touchedUp = Gpu::Current().ReadTarget();
+        EXPECT_EQ(DrawCalls(), 2) << "kept in the layer once it stands still, rather than drawn over it again";
+        EXPECT_EQ(DrawCalls(), 1) << "copied";
+        const Bitmap drawnWhole = Gpu::Current().ReadTarget();
+        EXPECT_TRUE(std::ranges::equal(touchedUp.Pixels(), drawnWhole.Pixels()));
+        EXPECT_FALSE(std::ranges::equal(touchedUp.Pixels(), unpainted.Pixels()));
+    }
 }
 
 TEST_F(Drawing, FogThickensWithDistance) {
