@@ -4,7 +4,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include "desktop/launch/allocator.h"
 #include "engine/assets/assets.h"
 #include "foundation/extensions/number_text.h"
 
@@ -69,7 +68,6 @@ engine::ApplicationOptions LaunchFlags::ToOptions(const engine::ApplicationOptio
     options.screenSize = size.value_or(defaults.screenSize);
     options.seed = seed.value_or(defaults.seed);
     options.isDevelopmentBuild = isDevelopmentBuild;
-    options.releaseFreeMemory = ReleaseFreeMemory;
     return options;
 }
 

@@ -71,12 +71,6 @@ Application::~Application() {
     _systems->scene.DestroyEverything();
 }
 
-void Application::ReleaseFreeMemory() {
-    if (const std::function<void()>& release = Current()._options.releaseFreeMemory) {
-        release();
-    }
-}
-
 void Application::LoadFirstScene() {
     Scene::Load(0);
     _systems->scene.EndFrame();

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,8 +27,6 @@ struct ApplicationOptions {
     bool hasSound = false;
     /// Any host but loopback fails at once, as with no network.
     bool isLoopbackOnly = true;
-    /// Hands the heap's free room back to the system, if the host knows how. It takes milliseconds.
-    std::function<void()> releaseFreeMemory;
 };
 
 /// Owns the engine's systems and runs them in the order of a frame. A host (the desktop program, the playtest runner,
@@ -48,9 +45,6 @@ public:
     static void SetTargetFrameRate(int framesPerSecond) { Current()._targetFrameRate = framesPerSecond; }
     /// Asks the host to end the run after this frame.
     static void RequestQuit() { Current()._isQuitRequested = true; }
-    /// Gives the system back the room that the heap holds free, where the host can; for a moment after much was let go
-    /// of, since it takes milliseconds.
-    static void ReleaseFreeMemory();
 
     // The host's side.
     void LoadFirstScene();

@@ -1,5 +1,4 @@
 #include "engine/animation/clip_player.h"
-#include "engine/application/application.h"
 #include "engine/scene/scene.h"
 #include "game/gameplay/character/jewels_controller.h"
 #include "game/gameplay/character/npc_animations.h"
@@ -15,9 +14,6 @@
 
 namespace game {
 namespace {
-
-/// Within which a client's pictures are laid, from when she is sent for.
-constexpr double kSecondsToLayAClient = 1.0;
 
 /// 1 for untouched brows, up to 6 for none left.
 int MoodOf(float badMoodFactor) {
@@ -90,10 +86,6 @@ engine::Routine MainGameManager::LoadNextLevelSoon() {
     LoadLevel();
     _previousNpc->Destroy();
     Canvas::Clear();
-    // By then the new client's pictures are decoded and laid, on workers, and the heap holds free what they were made
-    // from and what the client who left had: tens of megabytes, which the system would otherwise count as the game's.
-    co_await engine::WaitSeconds(kSecondsToLayAClient);
-    engine::Application::ReleaseFreeMemory();
 }
 
 }  // namespace game

@@ -25,11 +25,6 @@ using engine::SceneObject;
 
 class Visit : public test::ScreensTest {
 protected:
-    Visit()
-        : ScreensTest([this](engine::ApplicationOptions& options) {
-              options.releaseFreeMemory = [this] { ++freeMemoryReleases; };
-          }) {}
-
     // Each test chooses its level first.
     void SetUp() override {}
 
@@ -45,8 +40,6 @@ protected:
         return engine::Scene::FindFirst<FaceAnimations>()->IsInState(state);
     }
     int TimesLogged(const std::string& line) const { return static_cast<int>(std::ranges::count(LogLines(), line)); }
-
-    int freeMemoryReleases = 0;
 
     /// Keeps the tool on the object, which moves as the head tilts and the view zooms. The tool is held a little
     /// above the finger, so the finger stays that much below the object.
@@ -170,25 +163,6 @@ TEST_F(Visit, ALevelEndsOnce) {
     EXPECT_EQ(TimesLogged("[Ren] Photo"), 2);
     EXPECT_EQ(TimesLogged("[UIManager] Mood - 1"), 1);
     EXPECT_FALSE(engine::Camera::Main()->IsOrthographic());
-}
-
-TEST_F(Visit, TheHeapsFreeRoomGoesBackOnceTheNextClientIsLaid) {
-    Begin(R"(["Cutter"])");
-    FinishStage();
-    Tap("WinDone");
-    const auto clients = [&] {
-        return std::ranges::count_if(LogLines(),
-                                     [](const std::string& line) { return line.starts_with("[MGM] Level"); });
-    };
-    for (int frame = 0; clients() < 2 && frame < 60 * 10; ++frame) {
-        Step();
-    }
-    ASSERT_EQ(clients(), 2);
-    EXPECT_EQ(freeMemoryReleases, 0) << "Not before her pictures are laid";
-    Pass(1.0);
-    EXPECT_EQ(freeMemoryReleases, 1);
-    Pass(5.0);
-    EXPECT_EQ(freeMemoryReleases, 1);
 }
 
 TEST_F(Visit, TheAdAfterTheMatchMayEndAfterTheFlowIsGone) {
