@@ -81,6 +81,7 @@ TEST_F(RenderAssets, ASceneForgetsThePicturesThatOnlyTheSceneBeforeShowed) {
 TEST_F(RenderAssets, ABrokenFileIsNamedWithItsProblem) {
     std::string model = Assets::ReadBytes("models/room/coin.glb");
     WriteAsset("cut.glb", model.substr(0, model.size() / 2));
+    WriteAsset("past.glb", test::WithCornerPastTheVertices(model));
     WriteAsset("dangling.glb", model.replace(model.find(R"("mesh":0)"), 8, R"("mesh":9)"));
     WriteAsset("text.png", "no picture");
     WriteAsset("typo.json", R"({"shader": "lit", "properties": {"_Colour": "#FF0000"}})");
@@ -89,6 +90,7 @@ TEST_F(RenderAssets, ABrokenFileIsNamedWithItsProblem) {
     for (const auto& [type, file, problem] : {
              std::tuple{&TypeOf<Model>(), "cut.glb", "not a binary glTF model"},
              {&TypeOf<Model>(), "dangling.glb", "leads nowhere"},
+             {&TypeOf<Model>(), "past.glb", "a triangle lacks a vertex"},
              {&TypeOf<Sprite>(), "text.png", "not a PNG or JPEG"},
              {&TypeOf<Material>(), "typo.json", "_Colour: the shader has no such property"},
              {&TypeOf<Texture>(), "huge.json", "width: expected a number from 1 to"},

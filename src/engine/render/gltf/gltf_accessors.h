@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <tiny_gltf.h>
@@ -27,5 +28,7 @@ std::vector<float> ReadNumbers(const tinygltf::Model& file, int accessorIndex);
 
 /// An accessor of scalars or vectors. What an element lacks is filled from (0, 0, 0, 1).
 std::vector<Vector4> ReadVectors(const tinygltf::Model& file, int accessorIndex);
+/// An accessor of vertex numbers, each of which must name one of `vertexCount` vertices.
+std::vector<std::uint32_t> ReadIndices(const tinygltf::Model& file, int accessorIndex, std::size_t vertexCount);
 
 }  // namespace engine::gltf

@@ -1,5 +1,7 @@
 #include "engine/render/gltf/gltf_mesh.h"
 
+#include <span>
+
 #include "engine/render/gltf/gltf_space.h"
 
 namespace engine::gltf {
@@ -50,16 +52,18 @@ private:
     }
 
     void ReadTriangles() {
-        const std::vector<float> corners = ReadNumbers(_file, _primitive.indices);
-        const auto isVertex = [&](float index) { return index >= 0 && index < static_cast<float>(_part.vertexCount); };
-        Require(corners.size() % 3 == 0 && std::ranges::all_of(corners, isVertex), "a triangle lacks a vertex");
+        const std::vector<std::uint32_t> corners = ReadIndices(_file, _primitive.indices, _part.vertexCount);
+        Require(corners.size() % 3 == 0, "a triangle lacks a vertex");
         _part.firstIndex = _mesh.geometry.indices.size();
         _part.indexCount = corners.size();
-        _mesh.geometry.indices.reserve(_part.firstIndex + _part.indexCount);
+        _mesh.geometry.indices.resize(_part.firstIndex + _part.indexCount);
+        const std::span<std::uint32_t> indices = std::span(_mesh.geometry.indices).subspan(_part.firstIndex);
         for (std::size_t i = 0; i < corners.size(); i += 3) {
             const glm::uvec3 triangle = ToEngineTriangle({corners[i], corners[i + 1], corners[i + 2]}) +
                                         static_cast<unsigned>(_part.firstVertex);
-            _mesh.geometry.indices.insert(_mesh.geometry.indices.end(), {triangle.x, triangle.y, triangle.z});
+            indices[i] = triangle.x;
+            indices[i + 1] = triangle.y;
+            indices[i + 2] = triangle.z;
         }
     }
 
