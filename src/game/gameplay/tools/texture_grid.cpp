@@ -42,9 +42,22 @@ void TextureGrid::ReadFromTexture(const engine::Texture& texture) {
 }
 
 void TextureGrid::PutToGrid(const ColouredPixels& pixels) {
+    const int side = pixels.textureSize;
+    // Where a cell is at least two pixels wide, the cells of a run's pixels follow on from each other, so those of its
+    // ends tell them all. Else a step from one pixel to the next may pass over a cell.
+    const bool isByEnds = 2 * gridSize <= side;
     for (const ColouredPixels::Run& run : pixels.runs) {
-        for (int i = run.first; i < run.first + run.count; ++i) {
-            PutToGrid(i, pixels.textureSize);
+        const int last = run.first + run.count - 1;
+        if (!isByEnds || run.first / side != last / side) {
+            for (int i = run.first; i <= last; ++i) {
+                PutToGrid(i, side);
+            }
+            continue;
+        }
+        const auto along = [&](int pixel) { return CellOf(static_cast<float>(pixel) / static_cast<float>(side)); };
+        const std::size_t rowCell = along(run.first / side);
+        for (std::size_t column = along(run.first % side); column <= along(last % side); ++column) {
+            _grid[column][rowCell] = 1;
         }
     }
 }

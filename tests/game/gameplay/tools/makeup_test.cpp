@@ -29,25 +29,39 @@ TEST(PaintGrid, CoordinatesLandInTheirColumnOrTheNearest) {
 }
 
 TEST(PaintGrid, ATextureMarksTheCellsOfItsMoreThanHalfOpaquePixels) {
-    constexpr int kSide = 8;
+    constexpr int kSide = 32;
     engine::Bitmap picture({kSide, kSide});
     std::vector<std::pair<int, int>> coloured;
-    // A row that runs on into the next one, and a lone pixel.
-    for (const auto [x, y] : {std::pair{5, 0}, {6, 0}, {7, 0}, {0, 1}, {1, 1}, {6, 4}}) {
+    const auto colour = [&](int x, int y) {
         picture.SetPixel(x, y, engine::kWhite);
         coloured.emplace_back(x, y);
+    };
+    // Runs across several cells, one that runs on into the next row, and a lone pixel.
+    for (int x = 3; x < 29; ++x) {
+        colour(x, 2);
     }
-    picture.SetPixel(6, 4, engine::Color(1.0f, 1.0f, 1.0f, 128.0f / 255.0f));
-    picture.SetPixel(3, 4, engine::Color(1.0f, 1.0f, 1.0f, 127.0f / 255.0f));
-    picture.SetPixel(3, 6, engine::Color(1.0f, 1.0f, 1.0f, 0.2f));
+    for (int x = 20; x < kSide; ++x) {
+        colour(x, 9);
+    }
+    for (int x = 0; x < 5; ++x) {
+        colour(x, 10);
+    }
+    colour(17, 30);
+    picture.SetPixel(6, 20, engine::Color(1.0f, 1.0f, 1.0f, 128.0f / 255.0f));
+    coloured.emplace_back(6, 20);
+    picture.SetPixel(3, 24, engine::Color(1.0f, 1.0f, 1.0f, 127.0f / 255.0f));
+    picture.SetPixel(3, 26, engine::Color(1.0f, 1.0f, 1.0f, 0.2f));
 
-    TextureGrid read(4);
-    read.ReadFromTexture(engine::Texture(picture));
-    TextureGrid expected(4);
-    for (const auto [x, y] : coloured) {
-        expected.PutToGrid(y * kSide + x, kSide);
+    // Cells of many pixels, of two, and of less than one.
+    for (const int cells : {3, 4, 7, 16, 17, 40}) {
+        TextureGrid read(cells);
+        read.ReadFromTexture(engine::Texture(picture));
+        TextureGrid expected(cells);
+        for (const auto [x, y] : coloured) {
+            expected.PutToGrid(y * kSide + x, kSide);
+        }
+        EXPECT_EQ(read.Grid(), expected.Grid()) << cells << " cells";
     }
-    EXPECT_EQ(read.Grid(), expected.Grid());
     EXPECT_EQ(ColouredPixels(engine::Texture(engine::Bitmap({kSide, kSide}))).runs.size(), 0u);
 }
 
