@@ -17,6 +17,8 @@ namespace {
 /// How long a mesh stays on the device after the last camera that saw it: longer than any stage keeps a camera away
 /// from what it will come back to, such as her dress in the room view while her face is worked on.
 constexpr double kSecondsUnseenOnDevice = 60.0;
+/// How long a picture decoded ahead waits for the device: far longer than an interface takes to show what it built.
+constexpr double kSecondsPrefetchedUnused = 60.0;
 
 Material& LoadOnce(std::shared_ptr<Material>& material, const char* path) {
     if (!material) {
@@ -115,6 +117,7 @@ StillLayer& Rendering::StillLayerOf(const Camera& camera) {
 void Rendering::DrawView(const Camera& camera, StillLayer* layer, bool isTargetAsLeft) {
     // Here rather than once a frame, since a run that draws only photos draws no frames.
     Mesh::LetGoOfDeviceCopiesUnseenFor(kSecondsUnseenOnDevice);
+    Texture::LetGoOfPrefetchesUnusedFor(kSecondsPrefetchedUnused);
     View view{.worldToView = camera.WorldToView(), .projection = camera.ProjectionMatrix()};
     if (fog && fog->IsActive() && camera.SeesFog()) {
         view.fogColor = fog->GetColor();

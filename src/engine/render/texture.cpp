@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <mutex>
 
 #include <GLES3/gl3.h>
 
 #include "engine/assets/assets.h"
+#include "engine/core/time.h"
 #include "engine/render/gpu/gpu.h"
 #include "engine/render/render_texture.h"
 
@@ -16,6 +18,17 @@ constexpr std::string_view kBrokenPicture = "not a PNG or JPEG picture, or a bro
 
 /// Those to be on the device before they are first drawn; on the main thread, as all drawing is.
 std::vector<std::weak_ptr<const Texture>> handedAhead;
+
+/// Those that were decoded ahead, until they let go of it. Under a lock, as a texture may end on any thread.
+struct Prefetches {
+    std::mutex lock;
+    std::vector<const Texture*> textures;
+};
+
+Prefetches& prefetches() {
+    static Prefetches all;
+    return all;
+}
 
 std::shared_ptr<Texture> LoadTexture(const std::string& path) {
     if (path.ends_with(".json")) {
@@ -180,6 +193,32 @@ void Texture::Prefetch() const {
                           std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
                           return pixels ? Prepare(*std::move(pixels), hasMipMaps) : Levels{};
                       }).share();
+        _prefetchedAt = Time::Now(TimeBase::Game);
+        const std::scoped_lock lock(prefetches().lock);
+        if (!std::exchange(_isListed, true)) {
+            prefetches().textures.push_back(this);
+        }
+    }
+}
+
+void Texture::LetGoOfPrefetchesUnusedFor(double seconds) {
+    const double now = Time::Now(TimeBase::Game);
+    const std::scoped_lock lock(prefetches().lock);
+    std::erase_if(prefetches().textures, [&](const Texture* texture) {
+        // One still being decoded is left to finish, as letting go of it would wait for its thread.
+        if (texture->_prefetched.valid() && now - texture->_prefetchedAt >= seconds &&
+            texture->_prefetched.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            texture->_prefetched = {};
+        }
+        texture->_isListed = texture->_prefetched.valid();
+        return !texture->_isListed;
+    });
+}
+
+Texture::~Texture() {
+    const std::scoped_lock lock(prefetches().lock);
+    if (_isListed) {
+        std::erase(prefetches().textures, this);
     }
 }
 

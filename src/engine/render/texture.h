@@ -36,7 +36,7 @@ public:
     static std::shared_ptr<Texture> FromLevels(PixelSize size, std::future<std::vector<Bitmap>> levels);
     Texture(std::string assetPath, PixelSize size);
     Texture(const Texture&) = delete;
-    virtual ~Texture() = default;
+    virtual ~Texture();
 
     /// The name of its file, without folder and extension; empty for a texture that was made in memory.
     std::string Name() const { return std::filesystem::path(_assetPath).stem(); }
@@ -55,6 +55,10 @@ public:
     /// Starts decoding the file, and making its mip maps, on another thread, so that the first frame that shows the
     /// texture need not.
     void Prefetch() const;
+    /// Lets go of every picture that was decoded ahead and has waited `seconds` of game time for the device, such as
+    /// those of an interface that was built but never shown, or of a run that draws only photos. One that is drawn
+    /// later is decoded again. On the main thread.
+    static void LetGoOfPrefetchesUnusedFor(double seconds);
     /// Asks that a coming frame hand `texture` to the device once its levels are made, before anything draws it, so
     /// that the first frame that shows it need not. Frames do so one texture at a time.
     static void HandToDeviceAhead(const std::shared_ptr<const Texture>& texture);
@@ -120,6 +124,10 @@ private:
     bool _isMadeOfLevels = false;
     bool _hasMipMaps = false;
     mutable std::shared_future<Levels> _prefetched;
+    /// In game time.
+    mutable double _prefetchedAt = 0.0;
+    /// Whether it is among those that were decoded ahead.
+    mutable bool _isListed = false;
     /// Of one made of levels that are still being made.
     mutable std::future<std::vector<Bitmap>> _madeLater;
     mutable GlObject _glTexture;

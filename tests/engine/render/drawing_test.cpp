@@ -534,6 +534,26 @@ TEST_F(Drawing, ATextureLooksTheSameWhenPrefetchedAndAfterBeingUnloaded) {
     EXPECT_THAT(ColorAt(0, 0), LooksLike(kGreen));
 }
 
+TEST_F(Drawing, APictureDecodedAheadThatWaitsAMinuteIsLetGoOfAndDecodedAgainWhenDrawn) {
+    // Which decoding a frame shows tells them apart: the file changes after each texture was decoded ahead.
+    for (const double seconds : {50.0, 61.0}) {
+        const std::string file = fmt::format("ahead_{}.png", seconds);
+        WriteAsset(file, Bitmap({4, 2}, kGreen).EncodePng());
+        const auto texture = Assets::Load<Texture>(file);
+        texture->Prefetch();
+        texture->LevelsReader()();
+        WriteAsset(file, Bitmap({4, 2}, kBlue).EncodePng());
+        Pass(seconds);
+        App().DrawFrame();
+
+        const auto material = Unlit(kWhite);
+        material->SetMainTexture(texture);
+        MeshRenderer& square = Show(material, {});
+        EXPECT_THAT(ColorAt(0, 0), LooksLike(seconds < 60.0 ? kGreen : kBlue)) << seconds;
+        square.Owner().SetActive(false);
+    }
+}
+
 TEST_F(Drawing, AFarSmallerTextureShowsTheMeanOfItsPixels) {
     // Stripes a pixel wide, of an odd and an even width.
     for (const int width : {63, 64}) {
