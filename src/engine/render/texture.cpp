@@ -202,7 +202,13 @@ void Texture::Prefetch() const {
 }
 
 void Texture::LetGoOfPrefetchesUnusedFor(double seconds) {
+    // Once a second at most, which is soon enough for memory and spares the frames in between.
+    static double swept = 0.0;
     const double now = Time::Now(TimeBase::Game);
+    if (now >= swept && now - swept < 1.0) {
+        return;
+    }
+    swept = now;
     const std::scoped_lock lock(prefetches().lock);
     std::erase_if(prefetches().textures, [&](const Texture* texture) {
         // One still being decoded is left to finish, as letting go of it would wait for its thread.
