@@ -50,10 +50,53 @@ std::size_t BinaryChunkStart(std::string_view bytes) {
     return kHeader + kChunkHeader + textLength + kChunkHeader;
 }
 
-/// What a mesh takes from a file: the mesh, its accessors and their views, renumbered, and the stretch of the binary
-/// chunk that holds those views, which become a buffer of their own.
+/// What a mesh takes from a file, for as long as the mesh lasts, so only what reading its numbers again needs: the
+/// mesh, the places of its accessors and of their views, renumbered, and the stretch of the binary chunk that holds
+/// those views, which become a buffer of their own.
 struct MeshExtract {
-    tinygltf::Model file;
+    struct Accessor {
+        int bufferView = -1;
+        std::size_t byteOffset = 0;
+        std::size_t count = 0;
+        int componentType = -1;
+        int type = -1;
+        bool normalized = false;
+        bool isSparse = false;
+    };
+    struct View {
+        std::size_t byteOffset = 0;
+        std::size_t byteLength = 0;
+        std::size_t byteStride = 0;
+    };
+
+    /// A file of the mesh alone, whose one buffer holds `bytes`, the stretch of the chunk.
+    tinygltf::Model File(std::string_view bytes) const {
+        tinygltf::Model file;
+        file.meshes.push_back(mesh);
+        for (const Accessor& kept : accessors) {
+            tinygltf::Accessor& accessor = file.accessors.emplace_back();
+            accessor.bufferView = kept.bufferView;
+            accessor.byteOffset = kept.byteOffset;
+            accessor.count = kept.count;
+            accessor.componentType = kept.componentType;
+            accessor.type = kept.type;
+            accessor.normalized = kept.normalized;
+            accessor.sparse.isSparse = kept.isSparse;
+        }
+        for (const View& kept : views) {
+            tinygltf::BufferView& view = file.bufferViews.emplace_back();
+            view.buffer = 0;
+            view.byteOffset = kept.byteOffset;
+            view.byteLength = kept.byteLength;
+            view.byteStride = kept.byteStride;
+        }
+        file.buffers.emplace_back().data.assign(bytes.begin(), bytes.end());
+        return file;
+    }
+
+    tinygltf::Mesh mesh;
+    std::vector<Accessor> accessors;
+    std::vector<View> views;
     std::size_t first = 0;
     std::size_t length = 0;
 };
@@ -64,22 +107,29 @@ std::optional<MeshExtract> Extract(const tinygltf::Model& file, const tinygltf::
     std::map<int, int> accessors;
     std::map<int, int> views;
     bool isInChunk = true;
-    const auto take = [&](int& accessor) {
-        const auto [found, isNew] = accessors.try_emplace(accessor, static_cast<int>(extract.file.accessors.size()));
+    const auto take = [&](int& index) {
+        const auto [found, isNew] = accessors.try_emplace(index, static_cast<int>(extract.accessors.size()));
         if (isNew) {
-            tinygltf::Accessor copy = Entry(file.accessors, accessor);
+            const tinygltf::Accessor& accessor = Entry(file.accessors, index);
             const auto [view, isNewView] =
-                views.try_emplace(copy.bufferView, static_cast<int>(extract.file.bufferViews.size()));
+                views.try_emplace(accessor.bufferView, static_cast<int>(extract.views.size()));
             if (isNewView) {
-                extract.file.bufferViews.push_back(Entry(file.bufferViews, copy.bufferView));
-                isInChunk = isInChunk && extract.file.bufferViews.back().buffer == 0;
+                const tinygltf::BufferView& whole = Entry(file.bufferViews, accessor.bufferView);
+                isInChunk = isInChunk && whole.buffer == 0;
+                extract.views.push_back(
+                    {.byteOffset = whole.byteOffset, .byteLength = whole.byteLength, .byteStride = whole.byteStride});
             }
-            copy.bufferView = view->second;
-            extract.file.accessors.push_back(std::move(copy));
+            extract.accessors.push_back({.bufferView = view->second,
+                                         .byteOffset = accessor.byteOffset,
+                                         .count = accessor.count,
+                                         .componentType = accessor.componentType,
+                                         .type = accessor.type,
+                                         .normalized = accessor.normalized,
+                                         .isSparse = accessor.sparse.isSparse});
         }
-        accessor = found->second;
+        index = found->second;
     };
-    tinygltf::Mesh& mesh = extract.file.meshes.emplace_back(source);
+    tinygltf::Mesh& mesh = extract.mesh = source;
     for (tinygltf::Primitive& primitive : mesh.primitives) {
         for (auto& [name, accessor] : primitive.attributes) {
             take(accessor);
@@ -93,12 +143,12 @@ std::optional<MeshExtract> Extract(const tinygltf::Model& file, const tinygltf::
         primitive.material = -1;
     }
     const bool isChunk = !file.buffers.empty() && file.buffers.front().uri.empty();
-    if (!isChunk || !isInChunk || extract.file.bufferViews.empty()) {
+    if (!isChunk || !isInChunk || extract.views.empty()) {
         return std::nullopt;
     }
     std::size_t end = 0;
-    extract.first = extract.file.bufferViews.front().byteOffset;
-    for (const tinygltf::BufferView& view : extract.file.bufferViews) {
+    extract.first = extract.views.front().byteOffset;
+    for (const MeshExtract::View& view : extract.views) {
         extract.first = std::min(extract.first, view.byteOffset);
         end = std::max(end, view.byteOffset + view.byteLength);
     }
@@ -106,10 +156,11 @@ std::optional<MeshExtract> Extract(const tinygltf::Model& file, const tinygltf::
     if (end > file.buffers.front().data.size()) {
         return std::nullopt;
     }
-    for (tinygltf::BufferView& view : extract.file.bufferViews) {
+    for (MeshExtract::View& view : extract.views) {
         view.byteOffset -= extract.first;
     }
-    extract.file.buffers.emplace_back();
+    extract.accessors.shrink_to_fit();
+    extract.views.shrink_to_fit();
     return extract;
 }
 
@@ -189,8 +240,7 @@ private:
             if (!bytes) {
                 throw AssetError(source.asset, "the file cannot be read again");
             }
-            tinygltf::Model file = extract->file;
-            file.buffers.front().data.assign(bytes->begin(), bytes->end());
+            const tinygltf::Model file = extract->File(*bytes);
             try {
                 return ReadMesh(file, file.meshes.front());
             } catch (const DataError& error) {
