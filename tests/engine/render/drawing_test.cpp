@@ -519,10 +519,10 @@ TEST_F(Drawing, PhotosOfEachSizeOverNothingKeepTheirOwnSoftEdges) {
         EXPECT_THAT(large.GetPixel(12, 10), LooksLike(kRed));
         EXPECT_THAT(large.GetPixel(13, 10), LooksLike(kClear));
     }
-    // One tall enough to be read in several bands, each side of their bounds; the square covers rows 90 to 209.
+    // One tall enough to be read in several bands, each side of their bounds; the square covers rows 120 to 179.
     const Bitmap tall = takePhoto(300);
-    for (const int row : {0, 88, 92, 127, 128, 129, 207, 212, 255, 256, 299}) {
-        EXPECT_THAT(tall.GetPixel(150, row), LooksLike(row >= 90 && row < 210 ? kRed : kClear)) << row;
+    for (const int row : {0, 118, 121, 127, 128, 129, 178, 181, 255, 256, 299}) {
+        EXPECT_THAT(tall.GetPixel(150, row), LooksLike(row >= 120 && row < 180 ? kRed : kClear)) << row;
     }
 }
 

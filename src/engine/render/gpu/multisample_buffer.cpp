@@ -37,14 +37,23 @@ void MultisampleBuffer::Resolve(PixelSize size) {
 }
 
 Bitmap MultisampleBuffer::ReadPicture(PixelSize size) {
-    // Kept, since a camera may draw into a texture in every frame.
-    if (const PixelSize drawn = DrawingSize(size); _drawn.Size() != drawn) {
-        _drawn = Bitmap(drawn);
-    }
+    // Each pixel the mean of two by two. A band of rows at a time, each halved as it comes, so that the four times as
+    // many pixels of the drawing are never all held on the processor too.
+    constexpr int kBandRows = 256;
+    const PixelSize drawn = DrawingSize(size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer(size));
-    glReadPixels(0, 0, _drawn.Width(), _drawn.Height(), GL_RGBA, GL_UNSIGNED_BYTE, _drawn.Pixels().data());
-    // Each pixel the mean of two by two.
-    return _drawn.Halved();
+    Bitmap picture(size);
+    Bitmap band;
+    for (int y = 0; y < drawn.height; y += kBandRows) {
+        const int rows = std::min(kBandRows, drawn.height - y);
+        if (band.Height() != rows) {
+            band = Bitmap({drawn.width, rows});
+        }
+        glReadPixels(0, y, drawn.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.Pixels().data());
+        const Bitmap halved = band.Halved();
+        std::ranges::copy(halved.Pixels(), picture.Pixels().begin() + static_cast<std::ptrdiff_t>(y / 2) * size.width);
+    }
+    return picture;
 }
 
 GlObject AttachRenderbuffer(unsigned attachment, unsigned format, PixelSize size, int samples) {

@@ -30,7 +30,6 @@ private:
     GlObject _framebuffer;
     GlObject _color;
     GlObject _depth;
-    Bitmap _drawn;
 };
 
 /// Gives the bound framebuffer a new buffer. `samples` is 0 for a plain one.
