@@ -87,7 +87,7 @@ void DrawList::Prepare() {
     for (const DrawItem& item : _seen.Items()) {
         item.surface.material->PrefetchTextures();
         if (item.surface.texture != nullptr) {
-            item.surface.texture->Prefetch();
+            item.surface.texture->PrefetchToDraw();
         }
     }
     _order.Arrange(_seen.Items());

@@ -75,7 +75,7 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
 void Material::PrefetchTextures() const {
     for (const auto& [name, texture] : _textures) {
         if (texture) {
-            texture->Prefetch();
+            texture->PrefetchToDraw();
         }
     }
 }

@@ -188,6 +188,13 @@ void Texture::Replace(Bitmap pixels) {
 }
 
 void Texture::Prefetch() const {
+    if (!_wasLetGo) {
+        PrefetchToDraw();
+    }
+}
+
+void Texture::PrefetchToDraw() const {
+    _wasLetGo = false;
     if (Gpu::Exists() && !_assetPath.empty() && !_pixels && !_glTexture && !_prefetched.valid()) {
         _prefetched = std::async(std::launch::async, [bytes = Assets::ReadBytes(_assetPath), hasMipMaps = _hasMipMaps] {
                           std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
@@ -215,6 +222,7 @@ void Texture::LetGoOfPrefetchesUnusedFor(double seconds) {
         if (texture->_prefetched.valid() && now - texture->_prefetchedAt >= seconds &&
             texture->_prefetched.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             texture->_prefetched = {};
+            texture->_wasLetGo = true;
         }
         texture->_isListed = texture->_prefetched.valid();
         return !texture->_isListed;
@@ -233,6 +241,7 @@ void Texture::Unload() const {
         return;
     }
     _prefetched = {};
+    _wasLetGo = false;
     _glTexture = {};
 }
 

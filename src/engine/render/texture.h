@@ -53,11 +53,14 @@ public:
     /// Replaces all pixels, and the size with them. Only for plain textures.
     void Replace(Bitmap pixels);
     /// Starts decoding the file, and making its mip maps, on another thread, so that the first frame that shows the
-    /// texture need not.
+    /// texture need not. Not for one whose decoding ahead was let go of, until it has been drawn or unloaded.
     void Prefetch() const;
+    /// The same for a frame that is about to draw it, also where the decoding ahead was let go of.
+    void PrefetchToDraw() const;
     /// Lets go of every picture that was decoded ahead and has waited `seconds` of game time for the device, such as
-    /// those of an interface that was built but never shown, or of a run that draws only photos. One that is drawn
-    /// later is decoded again. On the main thread.
+    /// those of an interface that was built but never shown, or of a run that draws only photos. Such a texture is
+    /// decoded again only when a frame is about to draw it, so that what keeps asking for it ahead costs nothing. On
+    /// the main thread.
     static void LetGoOfPrefetchesUnusedFor(double seconds);
     /// Asks that a coming frame hand `texture` to the device once its levels are made, before anything draws it, so
     /// that the first frame that shows it need not. Frames do so one texture at a time.
@@ -128,6 +131,8 @@ private:
     mutable double _prefetchedAt = 0.0;
     /// Whether it is among those that were decoded ahead.
     mutable bool _isListed = false;
+    /// Whether its decoding ahead was let go of since it was last drawn or unloaded.
+    mutable bool _wasLetGo = false;
     /// Of one made of levels that are still being made.
     mutable std::future<std::vector<Bitmap>> _madeLater;
     mutable GlObject _glTexture;

@@ -539,8 +539,8 @@ TEST_F(Drawing, ATextureLooksTheSameWhenPrefetchedAndAfterBeingUnloaded) {
     EXPECT_THAT(ColorAt(0, 0), LooksLike(kGreen));
 }
 
-TEST_F(Drawing, APictureDecodedAheadThatWaitsAMinuteIsLetGoOfAndDecodedAgainWhenDrawn) {
-    // Which decoding a frame shows tells them apart: the file changes after each texture was decoded ahead.
+TEST_F(Drawing, APictureDecodedAheadThatWaitsAMinuteIsLetGoOfAndDecodedAgainOnlyToBeDrawn) {
+    // Which decoding a frame shows tells them apart: the file changes after each time that it may have been decoded.
     for (const double seconds : {50.0, 61.0}) {
         const std::string file = fmt::format("ahead_{}.png", seconds);
         WriteAsset(file, Bitmap({4, 2}, kGreen).EncodePng());
@@ -550,11 +550,14 @@ TEST_F(Drawing, APictureDecodedAheadThatWaitsAMinuteIsLetGoOfAndDecodedAgainWhen
         WriteAsset(file, Bitmap({4, 2}, kBlue).EncodePng());
         Pass(seconds);
         App().DrawFrame();
+        // Asked for ahead once more, as a copy of what shows it would.
+        texture->Prefetch();
+        WriteAsset(file, Bitmap({4, 2}, kRed).EncodePng());
 
         const auto material = Unlit(kWhite);
         material->SetMainTexture(texture);
         MeshRenderer& square = Show(material, {});
-        EXPECT_THAT(ColorAt(0, 0), LooksLike(seconds < 60.0 ? kGreen : kBlue)) << seconds;
+        EXPECT_THAT(ColorAt(0, 0), LooksLike(seconds < 60.0 ? kGreen : kRed)) << seconds;
         square.Owner().SetActive(false);
     }
 }
