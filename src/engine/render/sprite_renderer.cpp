@@ -24,7 +24,14 @@ void SpriteRenderer::OnCreated() {
 void SpriteRenderer::Collect(DrawList& list) {
     const Rect area = Rect::Around({}, _size);
     const Matrix4& localToWorld = GetTransform().LocalToWorld();
-    if (_color.a <= 0.0f || !list.CanSee({Vector3(area.min, 0.0f), Vector3(area.max, 0.0f)}, localToWorld)) {
+    if (_color.a <= 0.0f) {
+        // It keeps its picture decoded for as long as it waits.
+        if (_sprite) {
+            _sprite->GetTexture()->Prefetch();
+        }
+        return;
+    }
+    if (!list.CanSee({Vector3(area.min, 0.0f), Vector3(area.max, 0.0f)}, localToWorld)) {
         return;
     }
     const Material& material = _material ? *_material : Rendering::Current().SpriteMaterial();

@@ -195,6 +195,10 @@ void Texture::Prefetch() const {
 
 void Texture::PrefetchToDraw() const {
     _wasLetGo = false;
+    if (_prefetched.valid()) {
+        // Still wanted, so it waits anew.
+        _prefetchedAt = Time::Now(TimeBase::Game);
+    }
     if (Gpu::Exists() && !_assetPath.empty() && !_pixels && !_glTexture && !_prefetched.valid()) {
         _prefetched = std::async(std::launch::async, [bytes = Assets::ReadBytes(_assetPath), hasMipMaps = _hasMipMaps] {
                           std::optional<Bitmap> pixels = Bitmap::Decode(bytes);

@@ -53,7 +53,8 @@ public:
     /// Replaces all pixels, and the size with them. Only for plain textures.
     void Replace(Bitmap pixels);
     /// Starts decoding the file, and making its mip maps, on another thread, so that the first frame that shows the
-    /// texture need not. Not for one whose decoding ahead was let go of, until it has been drawn or unloaded.
+    /// texture need not. Not for one whose decoding ahead was let go of, until it has been drawn or unloaded. Asked
+    /// for again while it is decoded ahead, it waits anew.
     void Prefetch() const;
     /// The same for a frame that is about to draw it, also where the decoding ahead was let go of.
     void PrefetchToDraw() const;

@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quad.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 namespace {
@@ -560,6 +561,22 @@ TEST_F(Drawing, APictureDecodedAheadThatWaitsAMinuteIsLetGoOfAndDecodedAgainOnly
         EXPECT_THAT(ColorAt(0, 0), LooksLike(seconds < 60.0 ? kGreen : kRed)) << seconds;
         square.Owner().SetActive(false);
     }
+}
+
+TEST_F(Drawing, ASpriteThatWaitsToBeFadedInKeepsItsPictureDecodedAhead) {
+    WriteAsset("textures/waiting.png", Bitmap({4, 2}, kGreen).EncodePng());
+    auto& sprite = Spawn(R"({"components": {"SpriteRenderer": {"sprite": "textures/waiting.png", "size": 2,
+        "color": "#FFFFFF00"}}})")
+                       .Require<SpriteRenderer>();
+    sprite.GetSprite()->GetTexture()->LevelsReader()();
+    WriteAsset("textures/waiting.png", Bitmap({4, 2}, kBlue).EncodePng());
+    for (int second = 0; second < 90; ++second) {
+        Pass(1.0);
+        App().DrawFrame();
+    }
+
+    sprite.SetColor(kWhite);
+    EXPECT_THAT(ColorAt(0, 0), LooksLike(kGreen));
 }
 
 TEST_F(Drawing, AFarSmallerTextureShowsTheMeanOfItsPixels) {
