@@ -26,7 +26,8 @@ struct Prefetches {
 };
 
 Prefetches& prefetches() {
-    static Prefetches all;
+    // Never ends, since a texture that a static object holds may end after it at exit.
+    static Prefetches& all = *new Prefetches;
     return all;
 }
 
