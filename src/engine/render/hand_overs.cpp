@@ -20,8 +20,10 @@ void HandOvers::Plan(std::span<const DrawRun> runs, const SeenItems& items, bool
     _done = 0;
     _share = 0;
     _drawn = 0;
-    // Only a software device fills pixels on other threads than the one that sets up the triangles.
-    if (!Gpu::Current().IsSoftware()) {
+    // Only a software device fills pixels on other threads than the one that sets up the triangles, and its threads
+    // start early only where processors are free for them.
+    Gpu& gpu = Gpu::Current();
+    if (!gpu.IsSoftware() || gpu.IsCrowded()) {
         return;
     }
     std::size_t triangles = 0;

@@ -18,7 +18,7 @@ class SeenItems;
 class HandOvers {
 public:
     /// For the triangles of those of the runs whose `isStill` is that. None on a device that fills pixels on the
-    /// thread that sets them up, or for too few triangles to be worth a hand-over.
+    /// thread that sets them up, on a crowded machine, or for too few triangles to be worth a hand-over.
     void Plan(std::span<const DrawRun> runs, const SeenItems& items, bool isStill);
     /// Counts what was handed to the device, and lets it start if a share is complete.
     void Drawn(std::size_t triangles);

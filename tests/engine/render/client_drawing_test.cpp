@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "benchmarks/allocation_count.h"
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
@@ -86,8 +88,23 @@ TEST_F(ClientDrawing, TheCloseUpSubmitsOnlyWhatItCanShow) {
 
 TEST_F(ClientDrawing, ASoftwareDeviceFillsTheCloseUpsFirstTrianglesWhileTheRestAreSetUp) {
     Spawn(kCloseUpCamera);
+    // Whatever else the machine runs meanwhile.
+    Gpu::Current().SetCrowding(Crowding([] { return std::optional<ProcessorTimes>(); }));
     DrawnFrame();
     EXPECT_GE(DrawnFrame().handOvers, 2);
+}
+
+TEST_F(ClientDrawing, OnACrowdedMachineTheCloseUpIsHandedToTheDeviceWhole) {
+    Spawn(kCloseUpCamera);
+    // Others keep every processor busy, whenever it looks.
+    ProcessorTimes times{.processors = 1};
+    Gpu::Current().SetCrowding(Crowding([&] {
+        times.machineBusy += std::chrono::hours(1);
+        return std::optional(times);
+    }));
+    DrawnFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_EQ(DrawnFrame().handOvers, 0);
 }
 
 TEST_F(ClientDrawing, AStillRoomIsCopiedIntoLaterFramesAndLooksTheSameAsWhenDrawn) {

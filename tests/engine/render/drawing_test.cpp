@@ -379,6 +379,8 @@ TEST_F(Drawing, AMeshThatTheDeviceIsLetStartOnHalfWayShowsEachOfItsTrianglesOnce
     tiles.parts = {{.vertexCount = tiles.geometry.vertices.size(), .indexCount = tiles.geometry.indices.size()}};
     Show(Unlit(kRed), {}, std::move(tiles));
 
+    // Whatever else the machine runs meanwhile.
+    Gpu::Current().SetCrowding(Crowding([] { return std::optional<ProcessorTimes>(); }));
     Gpu::Current().TakeCounts();
     App().DrawFrame();
     const DrawCounts counts = Gpu::Current().TakeCounts();

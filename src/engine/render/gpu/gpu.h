@@ -6,6 +6,7 @@
 #include "engine/core/service.h"
 #include "engine/math/rect.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/gpu/crowding.h"
 #include "engine/render/gpu/deformation.h"
 #include "engine/render/gpu/geometry_buffer.h"
 #include "engine/render/gpu/multisample_buffer.h"
@@ -85,6 +86,11 @@ public:
               const Matrix4& objectToWorld);
     void CountUpload(std::size_t bytes) { _counts.uploadedBytes += bytes; }
 
+    /// Whether other processes keep a software device's filling threads waiting for processors; see `Crowding`.
+    bool IsCrowded() { return _isSoftware && _crowding.IsCrowded(); }
+    /// In place of the machine's own counts, as for a test that counts hand-overs, which would vary with the load.
+    void SetCrowding(Crowding crowding) { _crowding = std::move(crowding); }
+
     Bitmap ReadTarget() const;
     /// Waits until all that was asked for is drawn.
     void Finish() const;
@@ -107,6 +113,7 @@ private:
     View _view;
     GeometryBuffer _passingGeometry;
     MultisampleBuffer _multisamples;
+    Crowding _crowding;
     DrawCounts _counts;
 };
 
