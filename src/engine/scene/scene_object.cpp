@@ -55,13 +55,17 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
             throw InvalidOperationError(fmt::format("{} cannot be put inside itself", Path()));
         }
     }
-    const Vector3 position = _transform.Position();
-    const Quaternion rotation = _transform.Rotation();
-    const Vector3 scale = _transform.Scale();
+    SceneObject& adopter = parent != nullptr ? *parent : Scene::Current()._root;
+    // Under a parent that stands as the last one did, as a pool's anchors do, the local pose keeps the world pose.
+    const bool mendsLocalPose =
+        keepWorldPose && adopter._transform.LocalToWorld() != _parent->_transform.LocalToWorld();
+    const Vector3 position = mendsLocalPose ? _transform.Position() : Vector3{};
+    const Quaternion rotation = mendsLocalPose ? _transform.Rotation() : kNoRotation;
+    const Vector3 scale = mendsLocalPose ? _transform.Scale() : Vector3{};
 
-    (parent != nullptr ? *parent : Scene::Current()._root).Adopt(Detach());
+    adopter.Adopt(Detach());
 
-    if (keepWorldPose) {
+    if (mendsLocalPose) {
         _transform.SetPosition(position);
         _transform.SetRotation(rotation);
         if (const Vector3 now = _transform.Scale(); now.x * now.y * now.z > 0.0f) {

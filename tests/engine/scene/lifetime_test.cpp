@@ -161,5 +161,29 @@ TEST_F(Lifetime, ReparentingKeepsTheWorldPoseAndRefusesALoop) {
     EXPECT_THAT([&] { parent.SetParent(&child); }, ::testing::ThrowsMessage<Error>(HasSubstr("inside itself")));
 }
 
+TEST_F(Lifetime, BetweenParentsThatStandAlikeAChildKeepsItsLocalPoseToTheLastBit) {
+    constexpr const char* kStance = R"({"position": [0.3, 1.7, -2.9], "rotation": [11, 37, 5], "scale": 3.1})";
+    SceneObject& first = Spawn(kStance);
+    SceneObject& second = Spawn(kStance);
+    SceneObject& child = first.AddChild("Child");
+    Transform& pose = child.GetTransform();
+    pose.SetLocalPosition({0.7f, -0.2f, 1.3f});
+    pose.SetLocalEulerAngles({23, 71, 13});
+    pose.SetLocalScale({0.9f, 1.1f, 0.3f});
+    const Vector3 position = pose.LocalPosition();
+    const Quaternion rotation = pose.LocalRotation();
+    const Vector3 scale = pose.LocalScale();
+
+    // Back and forth, as an object pooled again and again goes, without drifting.
+    for (int trip = 0; trip < 10; ++trip) {
+        child.SetParent(&second);
+        child.SetParent(&first);
+    }
+
+    EXPECT_EQ(pose.LocalPosition(), position);
+    EXPECT_EQ(pose.LocalRotation(), rotation);
+    EXPECT_EQ(pose.LocalScale(), scale);
+}
+
 }  // namespace
 }  // namespace engine
