@@ -1,6 +1,8 @@
 #pragma once
 
 #include <bitset>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/core/routines.h"
@@ -88,5 +90,31 @@ private:
     bool _hasRoutines = false;
     bool _isTornDown = false;
 };
+
+/// As `dynamic_cast<T*>`, but what it answers for each class of component is looked up once it is known. A cast that
+/// does not find the class at once compares the names of classes, and the interface asks each of its elements for
+/// its rectangle in every frame.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (!std::is_base_of_v<Component, T>) {
+        return dynamic_cast<T*>(component);
+    } else {
+        struct Known {
+            const std::type_info* type;
+            bool isT;
+        };
+        // Of each thread, so that none waits for another.
+        thread_local std::vector<Known> known;
+        const std::type_info* type = &typeid(*component);
+        for (const Known& each : known) {
+            if (each.type == type) {
+                return each.isT ? static_cast<T*>(component) : nullptr;
+            }
+        }
+        T* found = dynamic_cast<T*>(component);
+        known.push_back({type, found != nullptr});
+        return found;
+    }
+}
 
 }  // namespace engine

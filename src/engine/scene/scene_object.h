@@ -63,7 +63,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : _components) {
-            if (T* found = dynamic_cast<T*>(component.get())) {
+            if (T* found = ComponentAs<T>(component.get())) {
                 return found;
             }
         }
@@ -85,7 +85,7 @@ public:
     std::vector<T*> GetAllBelow() const {
         std::vector<T*> all;
         for (Component* component : ComponentsBelow()) {
-            if (T* found = dynamic_cast<T*>(component)) {
+            if (T* found = ComponentAs<T>(component)) {
                 all.push_back(found);
             }
         }

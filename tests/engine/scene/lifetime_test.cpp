@@ -37,6 +37,10 @@ private:
     }
 };
 
+class Shape : public Component {};
+class Circle final : public Shape {};
+class Label final : public Component {};
+
 class Lifetime : public test::EngineTest {
 protected:
     Lifetime() { TypeRegistry::Add<Probe>(); }
@@ -183,6 +187,24 @@ TEST_F(Lifetime, BetweenParentsThatStandAlikeAChildKeepsItsLocalPoseToTheLastBit
     EXPECT_EQ(pose.LocalPosition(), position);
     EXPECT_EQ(pose.LocalRotation(), rotation);
     EXPECT_EQ(pose.LocalScale(), scale);
+}
+
+TEST_F(Lifetime, AComponentIsFoundAsEachOfItsClassesAndAsNoOther) {
+    SceneObject& round = Spawn("{}");
+    Circle& circle = round.Add<Circle>();
+    SceneObject& plain = Spawn("{}");
+    Shape& shape = plain.Add<Shape>();
+    Label& label = plain.Add<Label>();
+    // Twice, as the second time answers from what the first found.
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(round.Get<Shape>(), &circle);
+        EXPECT_EQ(round.Get<Circle>(), &circle);
+        EXPECT_EQ(round.Get<Label>(), nullptr);
+        EXPECT_EQ(plain.Get<Shape>(), &shape);
+        EXPECT_EQ(plain.Get<Circle>(), nullptr);
+        EXPECT_EQ(plain.Get<Label>(), &label);
+        EXPECT_THAT(round.GetAllBelow<Component>(), ElementsAre(&circle));
+    }
 }
 
 }  // namespace
