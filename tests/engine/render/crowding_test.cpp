@@ -1,6 +1,7 @@
 #include "engine/render/gpu/crowding.h"
 
 #include <gmock/gmock.h>
+#include <time.h>
 
 namespace engine {
 namespace {
@@ -83,16 +84,24 @@ TEST(Crowding, AMachineThatDoesNotTellIsNeverCrowded) {
     EXPECT_EQ(looks, 2);
 }
 
-TEST(Crowding, ThisProcesssOwnWorkIsCounted) {
+/// This thread's time on a processor.
+std::chrono::nanoseconds ThreadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+TEST(Crowding, ThisProcesssWorkCountsAsItsOwnAndAsTheMachines) {
     const std::optional<ProcessorTimes> before = ReadProcessorTimes();
     ASSERT_TRUE(before);
     EXPECT_GE(before->processors, 1);
-    for (const auto end = Clock::now() + 50ms; Clock::now() < end;) {
+    for (const auto end = ThreadTime() + 100ms; ThreadTime() < end;) {
     }
     const std::optional<ProcessorTimes> after = ReadProcessorTimes();
     ASSERT_TRUE(after);
-    EXPECT_GE(after->ownBusy - before->ownBusy, 40ms);
-    EXPECT_GE(after->machineBusy, before->machineBusy);
+    EXPECT_GE(after->ownBusy - before->ownBusy, 100ms);
+    // The machine counts in ticks of a hundredth of a second or so.
+    EXPECT_GE(after->machineBusy - before->machineBusy, 60ms);
 }
 
 }  // namespace
