@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <bitset>
+#include <cstdint>
 #include <typeinfo>
-#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/core/routines.h"
@@ -91,8 +93,8 @@ private:
     bool _isTornDown = false;
 };
 
-/// As `dynamic_cast<T*>`, but what it answers for each class of component is looked up once it is known. A cast that
-/// does not find the class at once compares the names of classes, and the interface asks each of its elements for
+/// As `dynamic_cast<T*>`, but what it answered for a class of component is remembered, a few classes at a time. A cast
+/// that does not find the class at once compares the names of classes, and the interface asks each of its elements for
 /// its rectangle in every frame.
 template <class T>
 T* ComponentAs(Component* component) {
@@ -100,19 +102,22 @@ T* ComponentAs(Component* component) {
         return dynamic_cast<T*>(component);
     } else {
         struct Known {
-            const std::type_info* type;
-            bool isT;
+            const std::type_info* type = nullptr;
+            bool isT = false;
         };
-        // Of each thread, so that none waits for another.
-        thread_local std::vector<Known> known;
+        // A place for each class, shared by those that fall in the same one: a search through the whole scene meets
+        // more classes than a list could hold at no cost. Of each thread, so that none waits for another.
+        constexpr std::size_t kPlaces = 8;
+        thread_local std::array<Known, kPlaces> known{};
         const std::type_info* type = &typeid(*component);
-        for (const Known& each : known) {
-            if (each.type == type) {
-                return each.isT ? static_cast<T*>(component) : nullptr;
-            }
+        // The high bits of the address times the golden ratio, which spreads even neighbouring addresses.
+        const std::uint64_t spread = reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15u;
+        Known& place = known[spread >> (64 - std::countr_zero(kPlaces))];
+        if (place.type == type) {
+            return place.isT ? static_cast<T*>(component) : nullptr;
         }
         T* found = dynamic_cast<T*>(component);
-        known.push_back({type, found != nullptr});
+        place = {type, found != nullptr};
         return found;
     }
 }
