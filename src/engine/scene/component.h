@@ -105,8 +105,8 @@ T* ComponentAs(Component* component) {
             const std::type_info* type = nullptr;
             bool isT = false;
         };
-        // A place for each class, shared by those that fall in the same one: a search through the whole scene meets
-        // more classes than a list could hold at no cost. Of each thread, so that none waits for another.
+        // A place for each class, shared by those that fall in the same one, as an object's few components need no
+        // more. Of each thread, so that none waits for another.
         constexpr std::size_t kPlaces = 8;
         thread_local std::array<Known, kPlaces> known{};
         const std::type_info* type = &typeid(*component);

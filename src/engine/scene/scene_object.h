@@ -85,7 +85,8 @@ public:
     std::vector<T*> GetAllBelow() const {
         std::vector<T*> all;
         for (Component* component : ComponentsBelow()) {
-            if (T* found = ComponentAs<T>(component)) {
+            // Of so many classes that remembering them would cost more than it saves.
+            if (T* found = dynamic_cast<T*>(component)) {
                 all.push_back(found);
             }
         }
