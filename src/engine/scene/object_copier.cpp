@@ -1,6 +1,8 @@
 #include "engine/scene/object_copier.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -16,8 +18,8 @@ public:
         copy.GetTransform().SetLocalPosition(pose.LocalPosition());
         copy.GetTransform().SetLocalRotation(pose.LocalRotation());
         copy.GetTransform().SetLocalScale(pose.LocalScale());
-        _copies.emplace(&original, &copy);
-        _copies.emplace(&pose, &copy.GetTransform());
+        _copies.emplace_back(&original, &copy);
+        _copies.emplace_back(&pose, &copy.GetTransform());
 
         for (const auto& component : original.Components()) {
             CopyComponent(*component, copy.Add(component->GetType()));
@@ -27,7 +29,8 @@ public:
         }
     }
 
-    void RedirectHandles() const {
+    void RedirectHandles() {
+        std::ranges::sort(_copies, {}, &Copied::first);
         for (const auto& [type, component] : _components) {
             Redirect(*type, component);
         }
@@ -42,13 +45,18 @@ private:
             field.type().assign(field.In(to), field.In(from));
         }
         copy.SetEnabled(original.IsEnabled());
-        _copies.emplace(&original, &copy);
+        _copies.emplace_back(&original, &copy);
         _components.emplace_back(&type, to);
     }
 
     void Redirect(const Type& type, void* value) const {
+        if (!MayHoldHandles(type)) {
+            return;
+        }
         if (type.kind == TypeKind::Handle) {
-            if (const auto copy = _copies.find(type.getHandle(value)); copy != _copies.end()) {
+            const Object* target = type.getHandle(value);
+            const auto copy = std::ranges::lower_bound(_copies, target, {}, &Copied::first);
+            if (copy != _copies.end() && copy->first == target) {
                 type.setHandle(value, copy->second);
             }
         } else if (type.forEach != nullptr) {
@@ -59,7 +67,29 @@ private:
         }
     }
 
-    std::unordered_map<const Object*, Object*> _copies;
+    /// Whether a value of the type may hold a handle, in itself or in what it holds. Most fields hold none, and
+    /// walking them all went through a call for each.
+    static bool MayHoldHandles(const Type& type) {
+        // Types live as long as the program. Of each thread, so that none waits for another.
+        thread_local std::unordered_map<const Type*, bool> known;
+        if (const auto found = known.find(&type); found != known.end()) {
+            return found->second;
+        }
+        // A type that holds itself is taken to hold handles, as what holds it must then be walked.
+        known.emplace(&type, true);
+        bool holds = type.kind == TypeKind::Handle ||
+                     (type.forEach != nullptr && type.element != nullptr && MayHoldHandles(type.element()));
+        for (const Field& field : type.fields) {
+            holds = holds || MayHoldHandles(field.type());
+        }
+        known[&type] = holds;
+        return holds;
+    }
+
+    // Each original with its copy, sorted by the original once all are copied. Most trees are small, and a list
+    // grows in a few allocations where a map takes one for each.
+    using Copied = std::pair<const Object*, Object*>;
+    std::vector<Copied> _copies;
     std::vector<std::pair<const Type*, void*>> _components;
 };
 

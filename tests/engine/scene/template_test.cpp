@@ -27,6 +27,23 @@ struct Link final : Component {
     std::vector<Binding> calls;
 };
 
+// A record that holds records of its own kind, each of which may point somewhere.
+struct Branch {
+    static void Describe(TypeBuilder<Branch>& type) {
+        type.Field("branches", &Branch::branches);
+        type.Field("tip", &Branch::tip);
+    }
+
+    std::vector<Branch> branches;
+    Ref<Transform> tip;
+};
+
+struct Tree final : Component {
+    static void Describe(TypeBuilder<Tree>& type) { type.Field("root", &Tree::root); }
+
+    Branch root;
+};
+
 struct Tuning {
     static void Describe(TypeBuilder<Tuning>& type) {
         type.Field("speed", &Tuning::speed);
@@ -39,7 +56,10 @@ struct Tuning {
 
 class Templates : public test::EngineTest {
 protected:
-    Templates() { TypeRegistry::Add<Link>(); }
+    Templates() {
+        TypeRegistry::Add<Link>();
+        TypeRegistry::Add<Tree>();
+    }
 };
 
 TEST_F(Templates, ACopyRefersToItsOwnPartsAndToWhatLayOutside) {
@@ -64,6 +84,20 @@ TEST_F(Templates, ACopyRefersToItsOwnPartsAndToWhatLayOutside) {
     InvokeAll(pin.calls);
     EXPECT_EQ(hub.level, 7);
     EXPECT_EQ(original.Find("Hub")->Require<Link>().level, 0);
+}
+
+TEST_F(Templates, ACopyRefersToItsOwnPartsFromDeepWithinARecordThatHoldsItsOwnKind) {
+    SceneObject& original = Spawn(R"({"children": [{"name": "Leaf"}]})");
+    Tree& tree = original.Add<Tree>();
+    tree.root.branches.resize(1);
+    tree.root.branches[0].branches.resize(1);
+    tree.root.branches[0].branches[0].tip = original.Find("Leaf")->GetTransform();
+    // Twice, as the second copy goes by what the first found out about the types.
+    for (int time = 0; time < 2; ++time) {
+        const SceneObject& copy = Scene::Copy(original);
+        EXPECT_EQ(copy.Require<Tree>().root.branches.at(0).branches.at(0).tip.Get(),
+                  &copy.Find("Leaf")->GetTransform());
+    }
 }
 
 TEST_F(Templates, ABrokenFileIsRefusedWithItsNameThePlaceAndTheProblem) {
