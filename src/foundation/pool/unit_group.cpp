@@ -13,9 +13,21 @@ Boxed PoolUnit::Target() const {
     return _objectType != nullptr ? Boxed::Borrowing(*_objectType, _objectType->fromObject(_object.Get())) : _plain;
 }
 
-SceneObject* PoolUnit::CarryingObject() const {
-    const auto* component = dynamic_cast<engine::Component*>(_object.Get());
-    return component != nullptr ? &component->Owner() : GetTargetGo();
+namespace {
+
+SceneObject* CarrierOf(engine::Object& target) {
+    const auto* component = dynamic_cast<engine::Component*>(&target);
+    return component != nullptr ? &component->Owner() : dynamic_cast<SceneObject*>(&target);
+}
+
+}  // namespace
+
+PoolUnit::PoolUnit(engine::Object& target, const engine::Type& type)
+    : _object(target), _carrier(CarrierOf(target)), _objectType(&type) {}
+
+SceneObject* PoolUnit::GetTargetGo() const {
+    SceneObject* carrier = CarryingObject();
+    return carrier == _object.Get() ? carrier : nullptr;
 }
 
 void PoolUnit::Restore() {

@@ -31,15 +31,15 @@ enum class PoolUnitStateType { None, Idle, Work };
 /// One pooled thing: a scene object or a component, which its scene owns, or a plain value, which the unit owns.
 class PoolUnit {
 public:
-    PoolUnit(engine::Object& target, const engine::Type& type) : _object(target), _objectType(&type) {}
+    PoolUnit(engine::Object& target, const engine::Type& type);
     explicit PoolUnit(engine::Boxed target) : _plain(std::move(target)) {}
 
     /// Null once its scene has destroyed it.
     engine::Boxed Target() const;
     /// Null unless the target is itself a scene object.
-    engine::SceneObject* GetTargetGo() const { return dynamic_cast<engine::SceneObject*>(_object.Get()); }
+    engine::SceneObject* GetTargetGo() const;
     /// The target, or the object that it is a component of; null for a plain value.
-    engine::SceneObject* CarryingObject() const;
+    engine::SceneObject* CarryingObject() const { return _object ? _carrier.Get() : nullptr; }
 
     void SetParentList(UnitGroup& list) { parentList = &list; }
     void Restore();
@@ -48,6 +48,8 @@ public:
 
 private:
     engine::Ref<engine::Object> _object;
+    // Found once, as a unit is taken and restored again and again.
+    engine::Ref<engine::SceneObject> _carrier;
     const engine::Type* _objectType = nullptr;
     engine::Boxed _plain;
     UnitGroup* parentList = nullptr;
