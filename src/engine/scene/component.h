@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <typeinfo>
 
@@ -95,31 +96,39 @@ private:
 
 /// As `dynamic_cast<T*>`, but what it answered for a class of component is remembered, a few classes at a time. A cast
 /// that does not find the class at once compares the names of classes, and the interface asks each of its elements for
-/// its rectangle in every frame.
+/// its rectangle in every frame. `T` need not derive from `Component`: an interface that components implement is
+/// found the same way.
 template <class T>
 T* ComponentAs(Component* component) {
-    if constexpr (!std::is_base_of_v<Component, T>) {
-        return dynamic_cast<T*>(component);
-    } else {
-        struct Known {
-            const std::type_info* type = nullptr;
-            bool isT = false;
-        };
-        // A place for each class, shared by those that fall in the same one, as an object's few components need no
-        // more. Of each thread, so that none waits for another.
-        constexpr std::size_t kPlaces = 8;
-        thread_local std::array<Known, kPlaces> known{};
-        const std::type_info* type = &typeid(*component);
-        // The high bits of the address times the golden ratio, which spreads even neighbouring addresses.
-        const std::uint64_t spread = reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15u;
-        Known& place = known[spread >> (64 - std::countr_zero(kPlaces))];
-        if (place.type == type) {
-            return place.isT ? static_cast<T*>(component) : nullptr;
+    // What is remembered of a class is where its `T` lies from its `Component`, which is the same for every object
+    // of that class.
+    constexpr std::ptrdiff_t kNoT = PTRDIFF_MIN;
+    struct Known {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = kNoT;
+    };
+    // A place for each class, shared by those that fall in the same one, as an object's few components need no more.
+    // Of each thread, so that none waits for another.
+    constexpr std::size_t kPlaces = 8;
+    thread_local std::array<Known, kPlaces> known{};
+    const std::type_info* type = &typeid(*component);
+    // The high bits of the address times the golden ratio, which spreads even neighbouring addresses.
+    const std::uint64_t spread = reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15u;
+    Known& place = known[spread >> (64 - std::countr_zero(kPlaces))];
+    auto* bytes = reinterpret_cast<std::byte*>(component);
+    if (place.type == type) {
+        if (place.offset == kNoT) {
+            return nullptr;
         }
-        T* found = dynamic_cast<T*>(component);
-        place = {type, found != nullptr};
-        return found;
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(component);
+        } else {
+            return reinterpret_cast<T*>(bytes + place.offset);
+        }
     }
+    T* found = dynamic_cast<T*>(component);
+    place = {type, found != nullptr ? reinterpret_cast<std::byte*>(found) - bytes : kNoT};
+    return found;
 }
 
 }  // namespace engine

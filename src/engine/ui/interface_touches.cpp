@@ -11,7 +11,7 @@ namespace {
 void Notify(const Ref<SceneObject>& object, void (PointerListener::*notification)()) {
     // By index: a listener may add components.
     for (std::size_t i = 0; object && i < object->Components().size(); ++i) {
-        auto* listener = dynamic_cast<PointerListener*>(object->Components()[i].get());
+        auto* listener = ComponentAs<PointerListener>(object->Components()[i].get());
         if (listener != nullptr && listener->IsActive()) {
             Guarded(listener, [&] { (listener->*notification)(); });
         }

@@ -20,26 +20,41 @@ inline std::shared_ptr<engine::Shader> replaceShader;
 
 engine::Component* GetComponent(const SceneObject& go, const engine::Type& type);
 
+namespace detail {
+
 template <class T>
-std::vector<T*> GetComponents(const SceneObject& go) {
-    std::vector<T*> found;
+void AppendComponents(const SceneObject& go, std::vector<T*>& found) {
     for (const auto& component : go.Components()) {
-        if (T* typed = dynamic_cast<T*>(component.get())) {
+        if (T* typed = engine::ComponentAs<T>(component.get())) {
             found.push_back(typed);
         }
     }
+}
+
+template <class T>
+void AppendActiveComponentsInChildren(const SceneObject& go, std::vector<T*>& found) {
+    AppendComponents(go, found);
+    for (const auto& child : go.Children()) {
+        if (child->IsActiveSelf()) {
+            AppendActiveComponentsInChildren(*child, found);
+        }
+    }
+}
+
+}  // namespace detail
+
+template <class T>
+std::vector<T*> GetComponents(const SceneObject& go) {
+    std::vector<T*> found;
+    detail::AppendComponents(go, found);
     return found;
 }
 
 /// Of the object, and of those below it that are switched on.
 template <class T>
 std::vector<T*> FindActiveComponentsInChildren(const SceneObject& go) {
-    std::vector<T*> found = GetComponents<T>(go);
-    for (const auto& child : go.Children()) {
-        if (child->IsActiveSelf()) {
-            std::ranges::copy(FindActiveComponentsInChildren<T>(*child), std::back_inserter(found));
-        }
-    }
+    std::vector<T*> found;
+    detail::AppendActiveComponentsInChildren(go, found);
     return found;
 }
 

@@ -40,6 +40,13 @@ private:
 class Shape : public Component {};
 class Circle final : public Shape {};
 class Label final : public Component {};
+// An interface beside the component's own classes, so that it lies elsewhere in the object.
+class Spinning {
+public:
+    virtual ~Spinning() = default;
+    int turns = 0;
+};
+class Wheel final : public Shape, public Spinning {};
 
 class Lifetime : public test::EngineTest {
 protected:
@@ -195,8 +202,13 @@ TEST_F(Lifetime, AComponentIsFoundAsEachOfItsClassesAndAsNoOther) {
     SceneObject& plain = Spawn("{}");
     Shape& shape = plain.Add<Shape>();
     Label& label = plain.Add<Label>();
+    SceneObject& turning = Spawn("{}");
+    Wheel& wheel = turning.Add<Wheel>();
     // Twice, as the second time answers from what the first found.
     for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(turning.Get<Spinning>(), static_cast<Spinning*>(&wheel));
+        EXPECT_EQ(turning.Get<Shape>(), &wheel);
+        EXPECT_EQ(round.Get<Spinning>(), nullptr);
         EXPECT_EQ(round.Get<Shape>(), &circle);
         EXPECT_EQ(round.Get<Circle>(), &circle);
         EXPECT_EQ(round.Get<Label>(), nullptr);
