@@ -100,6 +100,10 @@ private:
 /// found the same way.
 template <class T>
 T* ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T>) {
+        // The compiler tells a class that none derives from by its table of functions alone.
+        return dynamic_cast<T*>(component);
+    }
     // What is remembered of a class is where its `T` lies from its `Component`, which is the same for every object
     // of that class.
     constexpr std::ptrdiff_t kNoT = PTRDIFF_MIN;
