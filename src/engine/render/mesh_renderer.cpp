@@ -103,10 +103,23 @@ std::variant<std::span<const PackedVertex>, std::span<const Vertex>> MeshRendere
 std::span<const Vertex> MeshRenderer::Morphed() const {
     if (std::exchange(_morphedVersion, _shapeVersion) != _shapeVersion) {
         const std::span<const PackedVertex> packed = _mesh->Vertices();
-        _morphed.resize(packed.size());
-        for (std::size_t i = 0; i < packed.size(); ++i) {
-            _morphed[i] = packed[i].Unpacked();
+        if (_morphedMesh.lock() != _mesh || _morphed.size() != packed.size()) {
+            _morphedMesh = _mesh;
+            _morphed.resize(packed.size());
+            for (std::size_t i = 0; i < packed.size(); ++i) {
+                _morphed[i] = packed[i].Unpacked();
+            }
+        } else {
+            // Only what the last weights moved differs from the mesh at rest.
+            for (std::size_t target = 0; target < _morphedWeights.size(); ++target) {
+                if (_morphedWeights[target] != 0.0f) {
+                    for (const MorphTarget::Shift& shift : _mesh->MorphTargets()[target].shifts) {
+                        _morphed[shift.vertex] = packed[shift.vertex].Unpacked();
+                    }
+                }
+            }
         }
+        _morphedWeights = _morphWeights;
         for (std::size_t target = 0; target < _morphWeights.size(); ++target) {
             const float weight = _morphWeights[target];
             if (weight == 0.0f) {

@@ -102,6 +102,10 @@ private:
     std::uint64_t _shapeVersion;
     mutable std::uint64_t _morphedVersion = 0;
     mutable std::vector<Vertex> _morphed;
+    /// What `_morphed` was worked out from: the vertices that these weights did not move are those of this mesh. Not
+    /// kept alive by it, and never taken for another that comes to stand at its address.
+    mutable std::weak_ptr<const Mesh> _morphedMesh;
+    mutable std::vector<float> _morphedWeights;
     /// By part, of `_boxedMesh`.
     mutable std::vector<std::vector<Rect>> _textureBoxes;
     mutable const Mesh* _boxedMesh = nullptr;

@@ -178,6 +178,35 @@ TEST_F(Drawing, MorphsAndThenJointsMoveAMesh) {
     EXPECT_THAT(ColorAt(0.5f, 0.5f), LooksLike(kRed));
 }
 
+TEST_F(Drawing, WeightsSetOneAfterAnotherMoveAMeshAsTheyWouldFromRest) {
+    MeshData data = Square();
+    data.morphTargets = {{.name = "Up", .shifts = {{0, kUp, kRight}, {1, kUp, kRight}}},
+                         {.name = "Right", .shifts = {{1, kRight, kUp}, {2, kRight, kUp}}}};
+    const auto mesh = std::make_shared<Mesh>(std::move(data));
+    const auto shaped = [&](float up, float right) -> MeshRenderer& {
+        auto& renderer = Scene::Create("Shaped").Add<MeshRenderer>();
+        renderer.SetMesh(mesh, {Unlit(kRed)});
+        renderer.SetMorphWeight("Up", up);
+        renderer.SetMorphWeight("Right", right);
+        return renderer;
+    };
+    MeshRenderer& reshaped = shaped(0, 0);
+    for (const auto& [up, right] : {std::pair{1.0f, 0.0f}, {0.0f, 0.5f}, {0.25f, 0.5f}, {0.0f, 0.0f}, {0.0f, 1.0f}}) {
+        reshaped.SetMorphWeight("Up", up);
+        reshaped.SetMorphWeight("Right", right);
+        if (up == 0 && right == 0) {
+            continue;  // The mesh as it is, which is not worked out.
+        }
+        const auto now = std::get<std::span<const Vertex>>(reshaped.Vertices());
+        const auto fresh = std::get<std::span<const Vertex>>(shaped(up, right).Vertices());
+        ASSERT_EQ(now.size(), fresh.size());
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            EXPECT_EQ(now[i].position, fresh[i].position) << "vertex " << i << " at " << up << ", " << right;
+            EXPECT_EQ(now[i].normal, fresh[i].normal) << "vertex " << i << " at " << up << ", " << right;
+        }
+    }
+}
+
 TEST_F(Drawing, ASkinnedMeshIsDrawnWhereItsJointsTakeItAndCostsNothingOutOfSight) {
     // Each joint moves one square, and neither square is where the renderer is.
     MeshData mesh;
