@@ -103,17 +103,24 @@ std::variant<std::span<const PackedVertex>, std::span<const Vertex>> MeshRendere
 std::span<const Vertex> MeshRenderer::Morphed() const {
     if (std::exchange(_morphedVersion, _shapeVersion) != _shapeVersion) {
         const std::span<const PackedVertex> packed = _mesh->Vertices();
-        if (_morphedMesh.lock() != _mesh || _morphed.size() != packed.size()) {
+        const std::span<const MorphTarget> targets = _mesh->MorphTargets();
+        // Only what the last weights moved differs from the mesh at rest, unless the mesh is another. Where they
+        // moved much of it, unpacking it all in order costs less.
+        bool isAnew = _morphedMesh.lock() != _mesh || _morphed.size() != packed.size();
+        for (std::size_t target = 0, moved = 0; !isAnew && target < _morphedWeights.size(); ++target) {
+            moved += _morphedWeights[target] != 0.0f ? targets[target].shifts.size() : 0;
+            isAnew = moved > packed.size() / 2;
+        }
+        if (isAnew) {
             _morphedMesh = _mesh;
             _morphed.resize(packed.size());
             for (std::size_t i = 0; i < packed.size(); ++i) {
                 _morphed[i] = packed[i].Unpacked();
             }
         } else {
-            // Only what the last weights moved differs from the mesh at rest.
             for (std::size_t target = 0; target < _morphedWeights.size(); ++target) {
                 if (_morphedWeights[target] != 0.0f) {
-                    for (const MorphTarget::Shift& shift : _mesh->MorphTargets()[target].shifts) {
+                    for (const MorphTarget::Shift& shift : targets[target].shifts) {
                         _morphed[shift.vertex] = packed[shift.vertex].Unpacked();
                     }
                 }
@@ -125,7 +132,7 @@ std::span<const Vertex> MeshRenderer::Morphed() const {
             if (weight == 0.0f) {
                 continue;
             }
-            for (const MorphTarget::Shift& shift : _mesh->MorphTargets()[target].shifts) {
+            for (const MorphTarget::Shift& shift : targets[target].shifts) {
                 _morphed[shift.vertex].position += shift.position * weight;
                 _morphed[shift.vertex].normal += shift.normal * weight;
             }
